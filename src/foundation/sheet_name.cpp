@@ -1,0 +1,55 @@
+#include "foundation/sheet_name.h"
+
+#include "foundation/cell_reference.h"
+#include "foundation/number_text.h"
+#include "platform/text.h"
+
+namespace tabrix {
+namespace {
+
+constexpr std::string_view kRightQuote = "\u2019";
+constexpr std::string_view kIdeographicSpace = "\u3000";
+
+std::string FoldFullWidthAscii(std::string_view name) {
+    std::u16string units = ToUtf16(name);
+    for (char16_t& unit : units) {
+        if (unit >= 0xFF00) unit = static_cast<char16_t>(unit - 0xFF00 + 0x20);
+    }
+    return ToUtf8(units);
+}
+
+/// "R1", "C5" and all that begins so would be read as an R1C1 reference.
+bool LooksLikeR1C1(std::string_view name) {
+    const char axis = ToUpperAscii(name.front());
+    if ((axis != 'R' && axis != 'C') || name.size() < 2 || !IsDigit(name[1])) return false;
+    const int number = ToInt(name.substr(1));
+    return number >= 1 && number <= (axis == 'R' ? kLastRow : kLastColumn) + 1;
+}
+
+}  // namespace
+
+SheetNameForm CheckSheetName(std::string_view name) {
+    if (name.empty() || Utf16Length(name) > kMaxSheetName) return SheetNameForm::Invalid;
+    const std::string folded = FoldFullWidthAscii(name);
+    const auto atAnEnd = [&](std::string_view s) { return folded.starts_with(s) || folded.ends_with(s); };
+    if (HasAnyChar(folded, ":\\/?*[]") || atAnEnd("'") || atAnEnd(kRightQuote)) return SheetNameForm::Invalid;
+    // Formulas can't hold a control character, so they could not name such a sheet.
+    for (const unsigned char c : name) {
+        if (c < 0x20) return SheetNameForm::Invalid;
+    }
+
+    const auto cell = A1toXY(folded);
+    const bool quoted = IsDigit(folded.front()) || HasAnyChar(folded, " !\"#$%&'()+,-.;<=>@^`{|}~") ||
+                        folded.find(kIdeographicSpace) != std::string::npos || LooksLikeR1C1(folded) ||
+                        (cell && cell->row >= 0);
+    return quoted ? SheetNameForm::Quoted : SheetNameForm::Bare;
+}
+
+std::string GetSheetNameString(std::string_view name) {
+    const SheetNameForm form = CheckSheetName(name);
+    if (form == SheetNameForm::Invalid) return {};
+    if (form == SheetNameForm::Bare) return std::string(name);
+    return '\'' + ReplaceAll(ReplaceAll(name, "'", "''"), kRightQuote, "\u2019\u2019") + '\'';
+}
+
+}  // namespace tabrix

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tabrix {
+
+/// In UTF-16 units.
+constexpr std::size_t kMaxSheetName = 31;
+
+enum class SheetNameForm { Invalid, Bare, Quoted };
+
+/// Whether a sheet may have this name, and how formulas then write it.
+SheetNameForm CheckSheetName(std::string_view name);
+
+/// The name as formulas write it; empty for an invalid one.
+std::string GetSheetNameString(std::string_view name);
+
+}  // namespace tabrix

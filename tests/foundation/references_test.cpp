@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <vector>
+
+#include "foundation/cell_reference.h"
+#include "foundation/number_text.h"
+#include "foundation/sheet_name.h"
+#include "foundation/sort_array.h"
+#include "platform/text.h"
+
+namespace tabrix {
+namespace {
+
+TEST(CellReference, ReadsAndWritesA1Text) {
+    const struct {
+        std::string_view text;
+        CellRef cell;
+        int flags;
+    } cases[] = {{"A1", {0, 0}, kRelative},
+                 {"$B$3", {1, 2}, kAbsolute},
+                 {"AAA$9", {702, 8}, kColumnRelative},
+                 {"XFD1048576", {kLastColumn, kLastRow}, kRelative},
+                 {"ZZ", {701, -1}, kRelative},
+                 {"$7", {-1, 6}, kColumnRelative}};
+    for (const auto& [text, cell, flags] : cases) {
+        int read = -1;
+        EXPECT_EQ(A1toXY(text, &read), cell) << text;
+        EXPECT_EQ(read, flags) << text;
+        EXPECT_EQ(GetCellStr(cell, flags), text);
+    }
+    for (const char* text :
+         {"", "$", "XFE1", "A0", "A01", "A1048577", "A1B", "A$", "AAAAAAAAAAAAAAAA1", "A4294967297"}) {
+        EXPECT_FALSE(A1toXY(text)) << text;
+    }
+    EXPECT_EQ(RangeToXY("b:D"), (Area{1, -1, 3, -1}));
+    EXPECT_EQ(GetRangeStr({3, 9, 1, 2}), "B3:D10");
+    EXPECT_EQ(GetColumnStr(kLastColumn + 1, true), "");
+}
+
+TEST(CellReference, CrossingRectanglesIntersect) {
+    EXPECT_TRUE(IntersectRect({1, 0, 1, 4}, {0, 2, 2, 2}));
+    EXPECT_FALSE(IntersectRect({0, 0, 1, 1}, {2, 0, 3, 1}));
+}
+
+TEST(NumberText, KeepsFifteenDigitsAndStaysFinite) {
+    EXPECT_EQ(dblToBstr(0.1 + 0.2), "0.3");
+    EXPECT_EQ(dblToBstr(100), "100");
+    EXPECT_EQ(dblToBstr(1e20), "1e+20");
+    EXPECT_TRUE(ParseDouble(dblToBstr(DBL_MAX)));
+    EXPECT_EQ(ToInt(" +12px"), 12);
+    EXPECT_EQ(ToInt("99999999999999999999999"), INT32_MAX);
+    EXPECT_EQ(ToDouble("nan", -1), -1);
+    EXPECT_EQ(hexToUint("ff0000"), 0xFF0000u);
+}
+
+TEST(SheetName, IsClassifiedAndQuoted) {
+    for (const char* name : {"Sheet1x", "AB", "Rate", "売上"}) EXPECT_EQ(GetSheetNameString(name), name);
+    for (const std::string name : {"1st", "A1", "R1C1", "a b", "売上（税込）"}) {
+        EXPECT_EQ(GetSheetNameString(name), "'" + name + "'");
+    }
+    EXPECT_EQ(GetSheetNameString("It's"), "'It''s'");
+    for (const char* name : {"", "a:b", "a：b", "'a", "a\x01", "12345678901234567890123456789012"}) {
+        EXPECT_EQ(CheckSheetName(name), SheetNameForm::Invalid) << name;
+    }
+    EXPECT_EQ(FoldCaseAndWidth("ＳＨＥＥＴ１ ｶﾞ"), FoldCaseAndWidth("Sheet1 ガ"));
+}
+
+TEST(SortArray, FindsInThreeModes) {
+    const std::vector keys{1, 3, 3, 5};
+    const auto find = [&](int key, CSortArray::Mode mode) {
+        return CSortArray::Find(
+            keys, [&](int element) { return element - key; }, mode);
+    };
+    EXPECT_EQ(find(3, CSortArray::Mode::FirstAfter), 3);
+    EXPECT_EQ(find(6, CSortArray::Mode::FirstAfter), -1);
+    EXPECT_EQ(find(3, CSortArray::Mode::FirstNotBefore), 1);
+    EXPECT_EQ(find(4, CSortArray::Mode::Exact), -1);
+}
+
+}  // namespace
+}  // namespace tabrix
