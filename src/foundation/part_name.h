@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tabrix {
+
+/// The path of a part, such as "xl/worksheets/sheet1.xml", split into folder and file name.
+class CInternalFileName {
+public:
+    explicit CInternalFileName(std::string_view path = {}) { SetPath(path); }
+    void SetPath(std::string_view path);
+
+    const std::string& Path() const;
+    /// With its trailing "/"; empty at the root of the package.
+    std::string_view Folder() const;
+    std::string_view File() const;
+
+    /// The name of this part's relationship part.
+    std::string GetRelsName() const;
+    /// The part that one of this part's relationships names; empty when the target leaves the package.
+    std::string ResolveTarget(std::string_view target) const;
+    /// The target by which a relationship of this part names the part at `path`.
+    std::string RelativeTarget(std::string_view path) const;
+
+    /// "xl/charts/chart3.xml" with 7 gives "xl/charts/chart7.xml"; with 0, the prefix "xl/charts/chart".
+    static std::string GetNumberedName(std::string_view path, int number);
+};
+
+}  // namespace tabrix
