@@ -1,0 +1,92 @@
+#include "foundation/xml_encoding.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#include "platform/text.h"
+
+namespace tabrix {
+namespace {
+
+using namespace std::string_view_literals;
+
+std::optional<std::string> FromUtf16(std::string_view bytes, bool bigEndian) {
+    std::u16string units(bytes.size() / 2, u'\0');
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        const unsigned char high = bytes[2 * i + (bigEndian ? 0 : 1)];
+        const unsigned char low = bytes[2 * i + (bigEndian ? 1 : 0)];
+        units[i] = static_cast<char16_t>(high << 8 | low);
+    }
+    std::string text = ToUtf8(units);
+    // A lone surrogate would have become U+FFFD.
+    if (bytes.size() % 2 != 0 || ToUtf16(text) != units) return std::nullopt;
+    return text;
+}
+
+std::string_view DeclaredEncoding(std::string_view text) {
+    if (!text.starts_with("<?xml")) return {};
+    text = text.substr(0, text.find('>'));
+    const std::size_t open = text.find_first_of("\"'", text.find("encoding"));
+    if (open == std::string_view::npos) return {};
+    return text.substr(open + 1, text.find(text[open], open + 1) - open - 1);
+}
+
+bool IsAscii(unsigned char c) {
+    return c < 0x80;
+}
+
+/// The number of bytes at the start of a text that are printable ASCII, counted in steps of eight.
+std::size_t CountPrintable(std::string_view text) {
+    constexpr std::uint64_t kEach = 0x0101010101010101;
+    std::size_t count = 0;
+    for (std::uint64_t word; count + 8 <= text.size(); count += 8) {
+        std::memcpy(&word, text.data() + count, 8);
+        if ((word | (word - kEach * 0x20)) & kEach * 0x80) break;
+    }
+    return count;
+}
+
+bool HoldsOnlyXmlCharacters(std::string_view text) {
+    while (!text.empty()) {
+        text.remove_prefix(CountPrintable(text));
+        // The next eight bytes, and the rest of any characters that they end in.
+        std::size_t length = std::min<std::size_t>(text.size(), 8);
+        while (length < text.size() && !IsAscii(text[length])) ++length;
+        const std::string_view piece = text.substr(0, length);
+        for (std::size_t i = 0; i < length; ++i) {
+            const unsigned char c = piece[i];
+            if (c < 0x20 && !IsXmlSpace(c)) return false;
+            if (c == 0xEF && (piece.substr(i + 1, 2) == "\xBF\xBE" || piece.substr(i + 1, 2) == "\xBF\xBF")) {
+                return false;
+            }
+        }
+        if (!IsUtf8(piece)) return false;
+        text.remove_prefix(length);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::string_view> DecodeXmlPart(std::string_view bytes, std::string& converted) {
+    const bool bigEndian = bytes.starts_with("\xFE\xFF") || bytes.starts_with("\0<"sv);
+    const std::string_view encoding = DeclaredEncoding(bytes);
+    if (bigEndian || bytes.starts_with("\xFF\xFE") || bytes.starts_with("<\0"sv)) {
+        auto text = FromUtf16(bytes, bigEndian);
+        if (!text) return std::nullopt;
+        bytes = converted = std::move(*text);
+    } else if (EqualsNoCase(encoding, "ISO-8859-1")) {
+        converted.clear();
+        for (const unsigned char c : bytes) AppendUtf8(converted, c);
+        bytes = converted;
+    } else if (!encoding.empty() && !EqualsNoCase(encoding, "UTF-8") && !EqualsNoCase(encoding, "UTF-16")) {
+        // Other code pages agree with UTF-8 on ASCII. (Some producers declare UTF-16 and write UTF-8.)
+        if (EqualsNoCase(encoding, "UTF-7") || !std::ranges::all_of(bytes, IsAscii)) return std::nullopt;
+    }
+    if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+    if (!HoldsOnlyXmlCharacters(bytes)) return std::nullopt;
+    return bytes;
+}
+
+}  // namespace tabrix

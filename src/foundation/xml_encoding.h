@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tabrix {
+
+/// The UTF-8 text of an XML part, without a byte-order mark: a view of `bytes`, or of `converted` when the
+/// part has another encoding. Nothing when the encoding is unknown or a character is not allowed in XML.
+std::optional<std::string_view> DecodeXmlPart(std::string_view bytes, std::string& converted);
+
+constexpr bool IsXmlCharacter(char32_t c) {
+    if (c < 0x20) return c == '\t' || c == '\n' || c == '\r';
+    return c < 0xD800 || (c >= 0xE000 && c < 0xFFFE) || (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+}  // namespace tabrix

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <forward_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/text_codec.h"
+
+namespace tabrix {
+
+/// Its views are valid until the next token is read; names, as long as the document.
+struct CXmlToken {
+    /// An empty-element tag arrives as a start tag and an end tag.
+    enum class Kind { StartTag, EndTag, Text };
+    struct Attribute {
+        std::string_view name;
+        std::string_view value;
+    };
+
+    Kind kind = Kind::Text;
+    /// 1 for the root's tags, 2 for its children and its text, and so on.
+    int level = 0;
+    std::string_view name;
+    /// Comments and CDATA sections may split an element's text into several tokens.
+    std::string_view text;
+    std::vector<Attribute> attributes;
+
+    bool IsTag() const { return kind == Kind::StartTag; }
+};
+
+/// A pull tokenizer that scans the bytes of an XML part in place. It checks that they are well-formed,
+/// and takes a document type declaration or a depth beyond kMaxDepth for ill-formed.
+class CKesXml {
+public:
+    static constexpr std::size_t kMaxDepth = 256;
+
+    /// Borrows the bytes. False when they are not XML text in an encoding that we read.
+    bool SetBuffer(std::string_view bytes);
+    /// The part's text in UTF-8.
+    std::string_view Document() const { return m_document; }
+
+    /// Goes to the root's start tag.
+    bool Start();
+    /// False at the end of the document, and at a fault: SkipToEnd tells which.
+    bool Next();
+    /// Goes to the next start tag or text at `level`; false at the end of their parent.
+    bool NextChild(int level) {
+        while (Next() && m_token.level >= level) {
+            if (m_token.level == level && m_token.kind != CXmlToken::Kind::EndTag) return true;
+        }
+        return false;
+    }
+    /// At a start tag: when the element has no attributes and holds only text that needs no decoding,
+    /// passes the whole element and gives that text. Otherwise stays where it is.
+    bool TakePlainText(std::string_view& text);
+    /// Reads what is left; true when the whole document was well-formed.
+    bool SkipToEnd();
+
+    const CXmlToken& Token() const { return m_token; }
+
+private:
+    bool ParseStartTag();
+    bool ParseAttribute();
+    bool ParseEndTag();
+    bool ParseText();
+    bool ParseCData();
+    bool SkipCommentOrInstruction();
+    bool CloseElement();
+    bool HasDuplicateAttribute() const;
+    bool Decode(std::string_view& raw, XmlContent content);
+    std::string_view ScanName();
+    void SkipSpace();
+    std::string_view Rest() const { return {m_at, m_end}; }
+    bool Refuse();
+
+    std::string m_converted;
+    std::string_view m_document;
+    const char* m_at = nullptr;
+    const char* m_end = nullptr;
+    CXmlToken m_token;
+    std::vector<std::string_view> m_open;
+    std::forward_list<std::string> m_decoded;
+    bool m_endTagDue = false;
+    bool m_rootSeen = false;
+    bool m_failed = false;
+};
+
+}  // namespace tabrix
