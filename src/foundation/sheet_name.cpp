@@ -48,7 +48,10 @@ SheetNameForm CheckSheetName(std::string_view name) {
 std::string GetSheetNameString(std::string_view name) {
     const SheetNameForm form = CheckSheetName(name);
     if (form == SheetNameForm::Invalid) return {};
-    if (form == SheetNameForm::Bare) return std::string(name);
+    return form == SheetNameForm::Bare ? std::string(name) : QuoteSheetName(name);
+}
+
+std::string QuoteSheetName(std::string_view name) {
     return '\'' + ReplaceAll(ReplaceAll(name, "'", "''"), kRightQuote, "\u2019\u2019") + '\'';
 }
 

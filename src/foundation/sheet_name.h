@@ -16,4 +16,7 @@ SheetNameForm CheckSheetName(std::string_view name);
 /// The name as formulas write it; empty for an invalid one.
 std::string GetSheetNameString(std::string_view name);
 
+/// The name in quotes, whether it needs them or not.
+std::string QuoteSheetName(std::string_view name);
+
 }  // namespace tabrix
