@@ -1,19 +1,29 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/xml_document.h"
+#include "platform/zip_member.h"
 
 namespace tabrix {
 
 /// One part of a package. A part that nobody changes keeps its compressed bytes and is saved from them.
 class CXmlsEntry {
 public:
+    explicit CXmlsEntry(std::string_view fullName) : m_fullName(fullName) {}
+
     /// As in the zip, without a leading "/".
-    const std::string& FullName() const;
+    const std::string& FullName() const { return m_fullName; }
     std::string_view FileName() const;
+    /// Whether the name ends with ".xml" or ".rels".
+    bool HasXmlName() const;
+
+    const ZipMemberInfo& MemberInfo() const { return m_member.info; }
+    /// The compression method of `info` holds from the next save on.
+    void SetMemberInfo(const ZipMemberInfo& info);
 
     /// The present content, inflated or serialised when needed. Valid until the part changes or Release.
     std::string_view Bytes();
@@ -25,14 +35,37 @@ public:
     XmlDocument* Document();
     /// Makes the edited document tree the part's content.
     void DocumentChanged();
+
+    /// Whether the part belongs to a book in the strict namespaces.
+    bool m_strict = false;
+
+private:
+    friend class CXlsxZip;
+    friend class PartStream;
+
+    /// The present content as a zip holds it, packed when needed.
+    const ZipMember& Member();
+    void SetMember(ZipMember member);
+    void DropMember();
+
+    std::string m_fullName;
+    // The content has three forms. At least one is present, and those that are agree.
+    ZipMember m_member;
+    bool m_isPacked = false;
+    std::optional<std::string> m_bytes{std::in_place};
+    std::optional<std::unique_ptr<XmlDocument>> m_document;  ///< holds null once parsing has failed
 };
 
 /// Replaces a part's content piece by piece, compressing as it goes. Nothing changes without Commit.
 class PartStream {
 public:
-    explicit PartStream(CXmlsEntry& entry);
-    void Write(std::string_view bytes);
-    void Commit();
+    explicit PartStream(CXmlsEntry& entry) : m_entry(entry), m_packer(entry.MemberInfo()) {}
+    void Write(std::string_view bytes) { m_packer.Write(bytes); }
+    void Commit() { m_entry.SetMember(m_packer.Finish()); }
+
+private:
+    CXmlsEntry& m_entry;
+    ZipMemberPacker m_packer;
 };
 
 }  // namespace tabrix

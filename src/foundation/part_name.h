@@ -9,9 +9,9 @@ namespace tabrix {
 class CInternalFileName {
 public:
     explicit CInternalFileName(std::string_view path = {}) { SetPath(path); }
-    void SetPath(std::string_view path);
+    void SetPath(std::string_view path) { m_path = path; }
 
-    const std::string& Path() const;
+    const std::string& Path() const { return m_path; }
     /// With its trailing "/"; empty at the root of the package.
     std::string_view Folder() const;
     std::string_view File() const;
@@ -25,6 +25,13 @@ public:
 
     /// "xl/charts/chart3.xml" with 7 gives "xl/charts/chart7.xml"; with 0, the prefix "xl/charts/chart".
     static std::string GetNumberedName(std::string_view path, int number);
+
+private:
+    std::string m_path;
 };
+
+/// "xl/media/image1.png", or with `absolute` "/xl/media/image1.png", from either of these or from the target
+/// "../media/image1.png" of a part one folder below "xl/".
+std::string NormalizePartPath(std::string_view path, bool absolute);
 
 }  // namespace tabrix

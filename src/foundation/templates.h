@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 // The XML texts of the parts that a book may have to gain. `lastEdited` is that of the book's fileVersion.
 namespace tabrix {
@@ -11,5 +13,13 @@ std::string DrawingTemplate(bool strict);
 std::string SharedStringsTemplate(bool strict);
 std::string CalcChainTemplate(bool strict);
 std::string RelationshipsTemplate();
+
+struct PartTemplate {
+    std::string_view name;
+    std::string xml;
+};
+
+/// The parts of a new book without sheets. The version is 2010, 2013 or -2013 (strict); any other means 2007.
+std::vector<PartTemplate> NewBookTemplates(int version);
 
 }  // namespace tabrix

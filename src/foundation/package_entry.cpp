@@ -1,0 +1,86 @@
+#include "foundation/package_entry.h"
+
+#include "foundation/xml_tokenizer.h"
+#include "platform/error.h"
+
+namespace tabrix {
+namespace {
+
+/// The XML library lets much through that is not well-formed, so the tokenizer judges first.
+std::unique_ptr<XmlDocument> ParseStrictly(std::string_view bytes) {
+    CKesXml xml;
+    return xml.SetBuffer(bytes) && xml.SkipToEnd() ? XmlDocument::Parse(xml.Document()) : nullptr;
+}
+
+}  // namespace
+
+std::string_view CXmlsEntry::FileName() const {
+    return std::string_view(m_fullName).substr(m_fullName.rfind('/') + 1);
+}
+
+bool CXmlsEntry::HasXmlName() const {
+    return m_fullName.ends_with(".xml") || m_fullName.ends_with(".rels");
+}
+
+void CXmlsEntry::SetMemberInfo(const ZipMemberInfo& info) {
+    Bytes();
+    DropMember();
+    m_member.info = info;
+}
+
+std::string_view CXmlsEntry::Bytes() {
+    if (m_bytes) return *m_bytes;
+    std::string bytes;
+    if (!m_isPacked) {
+        bytes = (*m_document)->Serialize();
+    } else if (!m_member.Unpack(&bytes)) {
+        Fail("A part can't be inflated");
+    }
+    return m_bytes.emplace(std::move(bytes));
+}
+
+void CXmlsEntry::SetBytes(std::string bytes) {
+    m_bytes = std::move(bytes);
+    m_document.reset();
+    DropMember();
+}
+
+void CXmlsEntry::Release() {
+    if (!m_isPacked) return;
+    m_bytes.reset();
+    m_document.reset();
+}
+
+XmlDocument* CXmlsEntry::Document() {
+    if (!m_document) m_document = ParseStrictly(Bytes());
+    return m_document->get();
+}
+
+void CXmlsEntry::DocumentChanged() {
+    if (!m_document || !*m_document) return;
+    m_bytes.reset();
+    DropMember();
+}
+
+const ZipMember& CXmlsEntry::Member() {
+    if (!m_isPacked) {
+        ZipMemberPacker packer(m_member.info);
+        packer.Write(Bytes());
+        m_member = packer.Finish();
+        m_isPacked = true;
+    }
+    return m_member;
+}
+
+void CXmlsEntry::SetMember(ZipMember member) {
+    m_member = std::move(member);
+    m_isPacked = true;
+    Release();
+}
+
+void CXmlsEntry::DropMember() {
+    std::string().swap(m_member.packed);
+    m_isPacked = false;
+}
+
+}  // namespace tabrix

@@ -1,0 +1,200 @@
+#include "platform/zip_archive.h"
+
+#include <unzip.h>
+#include <zip.h>
+
+#include <algorithm>
+#include <ctime>
+#include <memory>
+
+#include "platform/text.h"
+
+namespace tabrix {
+namespace {
+
+constexpr std::uint64_t kLargestPackage = 2ULL << 30;
+/// A member above this size may be compressed no more than kHighestRatio to 1.
+constexpr std::uint64_t kLargeMember = 64 << 20;
+constexpr std::uint64_t kHighestRatio = 200;
+
+constexpr uLong kEncryptedFlag = 1;
+constexpr uLong kUtf8NameFlag = 1 << 11;
+constexpr std::size_t kLongestName = 0xFFFF;
+/// A directory states this count when it has that many members or more.
+constexpr std::size_t kManyMembers = 0xFFFF;
+/// More than the headers of one member, or the records that end an archive, take.
+constexpr std::size_t kHeaderRoom = 128;
+constexpr int kRaw = 1;
+
+/// The file that minizip sees. It never allocates, so no exception crosses the C code.
+struct MemoryFile {
+    std::string_view content;
+    char* buffer = nullptr;  ///< for writing: where `content` lies, with room for `capacity` bytes
+    std::size_t capacity = 0;
+    std::uint64_t position = 0;
+
+    uLong Read(void* bytes, uLong count) {
+        if (position >= content.size()) return 0;
+        count = content.copy(static_cast<char*>(bytes), count, position);
+        position += count;
+        return count;
+    }
+
+    uLong Write(const void* bytes, uLong count) {
+        if (position + count > capacity) return 0;
+        std::copy_n(static_cast<const char*>(bytes), count, buffer + position);
+        position += count;
+        content = {buffer, std::max(content.size(), position)};
+        return count;
+    }
+
+    long Seek(std::uint64_t offset, int origin) {
+        if (origin == ZLIB_FILEFUNC_SEEK_CUR) offset += position;
+        if (origin == ZLIB_FILEFUNC_SEEK_END) offset += content.size();
+        if (offset > content.size()) return -1;
+        position = offset;
+        return 0;
+    }
+
+    static MemoryFile& Of(void* file) { return *static_cast<MemoryFile*>(file); }
+
+    zlib_filefunc64_def Functions() {
+        return {
+            [](void* file, const void*, int) { return file; },
+            [](void* file, void*, void* bytes, uLong count) { return Of(file).Read(bytes, count); },
+            [](void* file, void*, const void* bytes, uLong count) { return Of(file).Write(bytes, count); },
+            [](void* file, void*) -> ZPOS64_T { return Of(file).position; },
+            [](void* file, void*, ZPOS64_T offset, int origin) { return Of(file).Seek(offset, origin); },
+            [](void*, void*) { return 0; },
+            [](void*, void*) { return 0; },
+            this,
+        };
+    }
+};
+
+/// What the members still to be read may claim between them.
+struct SizeBudget {
+    std::uint64_t packed;  ///< the archive's size at first, which members that overlap exceed
+    std::uint64_t plain = kLargestPackage;
+
+    bool Take(const unz_file_info64& info) {
+        if (info.compressed_size > packed || info.uncompressed_size > plain) return false;
+        packed -= info.compressed_size;
+        plain -= info.uncompressed_size;
+        return info.uncompressed_size <=
+               std::max<std::uint64_t>(kLargeMember, info.compressed_size * kHighestRatio);
+    }
+};
+
+ZipMemberInfo ToMemberInfo(const unz_file_info64& info) {
+    const auto low = [](auto value) { return static_cast<std::uint32_t>(value); };
+    const tm_unz& date = info.tmu_date;
+    return {low(info.version),
+            low(info.version_needed),
+            low(info.flag),
+            low(info.compression_method),
+            low(info.dosDate),
+            low(info.crc),
+            low(info.compressed_size),
+            low(info.uncompressed_size),
+            low(info.size_filename),
+            low(info.size_file_extra),
+            low(info.size_file_comment),
+            low(info.disk_num_start),
+            low(info.internal_fa),
+            low(info.external_fa),
+            {low(date.tm_sec), low(date.tm_min), low(date.tm_hour), low(date.tm_mday), low(date.tm_mon),
+             low(date.tm_year)}};
+}
+
+std::optional<NamedZipMember> ReadCurrentMember(unzFile zip, SizeBudget& budget) {
+    unz_file_info64 info;
+    if (unzGetCurrentFileInfo64(zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) return {};
+    if ((info.flag & kEncryptedFlag) != 0 || !budget.Take(info)) return {};
+
+    std::string name(info.size_filename, '\0');
+    std::string packed(info.compressed_size, '\0');
+    const bool read =
+        unzGetCurrentFileInfo64(zip, nullptr, name.data(), name.size(), nullptr, 0, nullptr, 0) == UNZ_OK &&
+        unzOpenCurrentFile2(zip, nullptr, nullptr, kRaw) == UNZ_OK &&
+        unzReadCurrentFile(zip, packed.data(), packed.size()) == std::ssize(packed) &&
+        unzCloseCurrentFile(zip) == UNZ_OK;
+    if (!read || name.find('\0') != std::string::npos) return {};
+    return NamedZipMember{std::move(name), {ToMemberInfo(info), std::move(packed)}};
+}
+
+zip_fileinfo DatedNow() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    zip_fileinfo info{};
+    info.tmz_date.tm_sec = local.tm_sec;
+    info.tmz_date.tm_min = local.tm_min;
+    info.tmz_date.tm_hour = local.tm_hour;
+    info.tmz_date.tm_mday = local.tm_mday;
+    info.tmz_date.tm_mon = local.tm_mon;
+    info.tmz_date.tm_year = local.tm_year;
+    return info;
+}
+
+uLong NameFlags(std::string_view name) {
+    const bool ascii = std::all_of(name.begin(), name.end(), [](unsigned char c) { return c < 0x80; });
+    return !ascii && IsUtf8(name) ? kUtf8NameFlag : 0;
+}
+
+bool ZipAddFromMemory(zipFile zip, const std::string& name, const ZipMember& member,
+                      const zip_fileinfo& date) {
+    const int method = member.packed.empty() ? kZipStored : member.info.method;
+    return name.size() <= kLongestName &&
+           zipOpenNewFileInZip4(zip, name.c_str(), &date, nullptr, 0, nullptr, 0, nullptr, method,
+                                Z_DEFAULT_COMPRESSION, kRaw, 0, 0, 0, nullptr, 0, 0,
+                                NameFlags(name)) == ZIP_OK &&
+           zipWriteInFileInZip(zip, member.packed.data(), member.packed.size()) == ZIP_OK &&
+           zipCloseFileInZipRaw(zip, member.info.size, member.info.crc) == ZIP_OK;
+}
+
+struct CloseZip {
+    void operator()(zipFile zip) const { zipClose(zip, nullptr); }
+};
+
+}  // namespace
+
+std::optional<std::vector<NamedZipMember>> ReadZip(std::string_view archive) {
+    MemoryFile file{archive};
+    zlib_filefunc64_def functions = file.Functions();
+    const std::unique_ptr<void, int (*)(unzFile)> zip(unzOpen2_64("", &functions), unzClose);
+    if (!zip) return {};
+
+    std::vector<NamedZipMember> members;
+    SizeBudget budget{archive.size()};
+    int status = unzGoToFirstFile(zip.get());
+    for (; status == UNZ_OK; status = unzGoToNextFile(zip.get())) {
+        std::optional<NamedZipMember> member = ReadCurrentMember(zip.get(), budget);
+        if (!member) return {};
+        members.push_back(std::move(*member));
+    }
+    if (status != UNZ_END_OF_LIST_OF_FILE && members.size() < kManyMembers) return {};
+    return members;
+}
+
+std::optional<std::string> WriteZip(std::span<const ZipMemberToWrite> members) {
+    std::size_t room = kHeaderRoom;
+    for (const ZipMemberToWrite& item : members)
+        room += kHeaderRoom + 2 * item.name.size() + item.member->packed.size();
+    std::string archive(room, '\0');
+    MemoryFile file{{}, archive.data(), archive.size()};
+    zlib_filefunc64_def functions = file.Functions();
+    std::unique_ptr<void, CloseZip> zip(zipOpen2_64("", APPEND_STATUS_CREATE, nullptr, &functions));
+    if (!zip) return {};
+
+    const zip_fileinfo now = DatedNow();
+    for (const auto& [name, member, datedNow] : members) {
+        if (!ZipAddFromMemory(zip.get(), std::string(name), *member, datedNow ? now : zip_fileinfo{}))
+            return {};
+    }
+    if (zipClose(zip.release(), nullptr) != ZIP_OK) return {};
+    archive.resize(file.content.size());
+    return archive;
+}
+
+}  // namespace tabrix
