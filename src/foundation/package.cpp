@@ -4,6 +4,7 @@
 #include <charconv>
 #include <limits>
 
+#include "foundation/encryption/encrypted_package.h"
 #include "foundation/templates.h"
 #include "platform/error.h"
 #include "platform/text.h"
@@ -31,10 +32,14 @@ void CXlsxZip::Clear() {
     m_entries.clear();
 }
 
-bool CXlsxZip::LoadXmlx(const std::string& path, std::string_view /*password*/) {
+bool CXlsxZip::LoadXmlx(const std::string& path, std::string_view password) {
     Clear();
     CLoadMemoryFile file;
-    return file.Load(path) && LoadArchive(file.Data());
+    if (!file.Load(path)) return false;
+    const auto streams = password.empty() ? std::nullopt : EncryptedPackage::Read(file.Data());
+    if (!streams) return LoadArchive(file.Data());
+    const std::optional<std::string> archive = DecryptBinaryDescribed(*streams, password);
+    return archive && LoadArchive(*archive);
 }
 
 bool CXlsxZip::LoadArchive(std::string_view archive) {

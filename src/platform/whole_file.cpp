@@ -74,10 +74,12 @@ void CopyPermissions(const FileStatus& old, int descriptor) {
     fchmod(descriptor, old.st_mode & ALLPERMS);
 }
 
-bool WriteBesideAndRename(const fs::path& target, std::string_view bytes, const FileStatus* old) {
-    NewFile file = CreateBeside(target, old ? S_IRUSR | S_IWUSR : DEFFILEMODE);
+bool WriteBesideAndRename(const fs::path& target, std::string_view bytes, const FileStatus* old,
+                          Readers readers) {
+    const bool isSecret = readers == Readers::OwnerAlone;
+    NewFile file = CreateBeside(target, old || isSecret ? S_IRUSR | S_IWUSR : DEFFILEMODE);
     if (!file.handle) return false;
-    if (old) CopyPermissions(*old, file.handle.Descriptor());
+    if (old && !isSecret) CopyPermissions(*old, file.handle.Descriptor());
     if (WriteAndClose(file.handle, bytes) && std::rename(file.name.c_str(), target.c_str()) == 0) return true;
     unlink(file.name.c_str());
     return false;
@@ -98,10 +100,10 @@ bool CLoadMemoryFile::Load(const std::string& path) {
     return true;
 }
 
-bool ReplaceFile(const std::string& path, std::string_view bytes) {
+bool ReplaceFile(const std::string& path, std::string_view bytes, Readers readers) {
     FileStatus old;
     if (stat(path.c_str(), &old) != 0) {
-        return errno == ENOENT && WriteBesideAndRename(FollowLinks(path), bytes, nullptr);
+        return errno == ENOENT && WriteBesideAndRename(FollowLinks(path), bytes, nullptr, readers);
     }
     if (!S_ISREG(old.st_mode)) {
         FileHandle file(path, O_WRONLY);
@@ -109,7 +111,7 @@ bool ReplaceFile(const std::string& path, std::string_view bytes) {
     }
     // Renaming alone would replace a write-protected file too.
     return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0 &&
-           WriteBesideAndRename(FollowLinks(path), bytes, &old);
+           WriteBesideAndRename(FollowLinks(path), bytes, &old, readers);
 }
 
 }  // namespace tabrix

@@ -16,8 +16,10 @@ private:
     std::string m_data;
 };
 
+enum class Readers { AsBefore, OwnerAlone };
+
 /// Makes `bytes` the content of the file at `path`. The old file stays whole until the new one is complete,
 /// and hands on its permissions; symbolic links are followed. A device or a pipe is written directly.
-bool ReplaceFile(const std::string& path, std::string_view bytes);
+bool ReplaceFile(const std::string& path, std::string_view bytes, Readers readers = Readers::AsBefore);
 
 }  // namespace tabrix
