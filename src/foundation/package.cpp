@@ -16,6 +16,11 @@ namespace {
 /// How much of the XML that a load inflates to verify it is kept for its readers.
 constexpr std::size_t kMostKeptBytes = 128 << 20;
 
+/// Folding would make all the bytes of a name in some old code page alike.
+std::string KeyOf(std::string_view name) {
+    return IsUtf8(name) ? FoldCase(name) : std::string(name);
+}
+
 /// 0 where no number follows the prefix, or one too large to be given to a new part.
 int NumberAfter(std::string_view prefix, std::string_view name) {
     int number = 0;
@@ -87,12 +92,12 @@ CXmlsEntry* CXlsxZip::FindEntry(std::string_view prefix, std::string_view name) 
 }
 
 CXmlsEntry* CXlsxZip::FindPart(std::string_view fullName) const {
-    const auto found = m_byName.find(FoldCase(fullName));
+    const auto found = m_byName.find(KeyOf(fullName));
     return found == m_byName.end() ? nullptr : found->second;
 }
 
 int CXlsxZip::GetNextPartNumber(std::string_view prefix) const {
-    const auto [known, isNew] = m_highestNumbers.try_emplace(FoldCase(prefix), 0);
+    const auto [known, isNew] = m_highestNumbers.try_emplace(KeyOf(prefix), 0);
     auto& [key, highest] = *known;
     if (isNew) {
         for (const auto& [name, entry] : m_byName) highest = std::max(highest, NumberAfter(key, name));
@@ -124,14 +129,14 @@ bool CXlsxZip::RemoveEntry(const CXmlsEntry* entry) {
     const auto found = std::find_if(m_entries.begin(), m_entries.end(),
                                     [entry](const auto& own) { return own.get() == entry; });
     if (found == m_entries.end()) return false;
-    m_byName.erase(FoldCase(entry->FullName()));
+    m_byName.erase(KeyOf(entry->FullName()));
     m_highestNumbers.clear();
     m_entries.erase(found);
     return true;
 }
 
 CXmlsEntry& CXlsxZip::FindOrAppend(std::string_view fullName) {
-    const std::string key = FoldCase(fullName);
+    const std::string key = KeyOf(fullName);
     // The slot stays null, which reads as "no such part", should an allocation below fail.
     CXmlsEntry*& entry = m_byName[key];
     if (entry) {

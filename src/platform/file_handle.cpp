@@ -26,6 +26,10 @@ bool TransferAll(Transfer transfer, int descriptor, Byte* bytes, std::size_t cou
 FileHandle::FileHandle(const std::string& path, int flags, mode_t mode)
     : m_descriptor(open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY, mode)) {}
 
+bool FileHandle::Seek(off_t position) {
+    return lseek(m_descriptor, position, SEEK_SET) >= 0;
+}
+
 bool FileHandle::Read(char* bytes, std::size_t count) {
     return TransferAll(read, m_descriptor, bytes, count);
 }

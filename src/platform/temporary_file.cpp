@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -28,8 +27,8 @@ bool CXlsTemporaryFile::Create(bool nameOnly) {
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         if (attempt > 0) std::this_thread::sleep_for(kPause);
         std::string name = (m_folder.empty() ? SystemTemporaryFolder() : m_folder) + "/QTBXXXXXX";
-        m_handle = mkostemp(name.data(), O_CLOEXEC);
-        if (m_handle >= 0) {
+        m_handle = FileHandle(mkostemp(name.data(), O_CLOEXEC));
+        if (m_handle) {
             m_name = std::move(name);
             return !nameOnly || Close();
         }
@@ -38,23 +37,14 @@ bool CXlsTemporaryFile::Create(bool nameOnly) {
 }
 
 bool CXlsTemporaryFile::Write(std::string_view bytes) {
-    if (m_handle < 0) return false;
+    if (!m_handle) return false;
     if (m_buffer.size() + bytes.size() >= kBufferSize) return WriteDirect(bytes);
     m_buffer += bytes;
     return true;
 }
 
 bool CXlsTemporaryFile::WriteDirect(std::string_view bytes) {
-    const std::string buffered = std::exchange(m_buffer, {});
-    for (std::string_view rest : {std::string_view(buffered), bytes}) {
-        while (!rest.empty()) {
-            const ssize_t count = write(m_handle, rest.data(), rest.size());
-            if (count < 0 && errno == EINTR) continue;
-            if (count <= 0) return false;
-            rest.remove_prefix(count);
-        }
-    }
-    return m_handle >= 0;
+    return m_handle && m_handle.Write(std::exchange(m_buffer, {})) && m_handle.Write(bytes);
 }
 
 bool CXlsTemporaryFile::WriteAll(std::string_view bytes) {
@@ -62,9 +52,9 @@ bool CXlsTemporaryFile::WriteAll(std::string_view bytes) {
 }
 
 bool CXlsTemporaryFile::Close() {
-    if (m_handle < 0) return true;
+    if (!m_handle) return true;
     const bool written = WriteDirect({});
-    return close(std::exchange(m_handle, -1)) == 0 && written;
+    return m_handle.Close() && written;
 }
 
 void CXlsTemporaryFile::Delete() {

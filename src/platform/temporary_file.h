@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/file_handle.h"
+
 namespace tabrix {
 
 /// A uniquely named file, readable by its owner alone, that is deleted with this object.
@@ -33,7 +35,7 @@ private:
     std::string m_folder;
     std::string m_name;
     std::string m_buffer;
-    int m_handle = -1;
+    FileHandle m_handle;
 };
 
 /// TMPDIR, else /tmp.

@@ -24,6 +24,8 @@ constexpr std::size_t kLongestName = 0xFFFF;
 constexpr std::size_t kManyMembers = 0xFFFF;
 /// More than the headers of one member, or the records that end an archive, take.
 constexpr std::size_t kHeaderRoom = 128;
+constexpr std::size_t kDirectoryRecordSize = 46;
+constexpr std::string_view kDirectorySignature = "PK\1\2";
 constexpr int kRaw = 1;
 
 /// The file that minizip sees. It never allocates, so no exception crosses the C code.
@@ -123,6 +125,13 @@ std::optional<NamedZipMember> ReadCurrentMember(unzFile zip, SizeBudget& budget)
     return NamedZipMember{std::move(name), {ToMemberInfo(info), std::move(packed)}};
 }
 
+/// minizip stops at the number of members that the archive states, whatever its directory holds.
+bool DirectoryGoesOn(std::string_view archive, unzFile zip, const ZipMemberInfo& last) {
+    const std::uint64_t next =
+        unzGetOffset64(zip) + kDirectoryRecordSize + last.nameLength + last.extraLength + last.commentLength;
+    return next < archive.size() && archive.substr(next).starts_with(kDirectorySignature);
+}
+
 zip_fileinfo DatedNow() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -173,7 +182,11 @@ std::optional<std::vector<NamedZipMember>> ReadZip(std::string_view archive) {
         if (!member) return {};
         members.push_back(std::move(*member));
     }
-    if (status != UNZ_END_OF_LIST_OF_FILE && members.size() < kManyMembers) return {};
+    if (members.empty()) return {};
+    const bool complete = status == UNZ_END_OF_LIST_OF_FILE
+                              ? !DirectoryGoesOn(archive, zip.get(), members.back().member.info)
+                              : members.size() >= kManyMembers;
+    if (!complete) return {};
     return members;
 }
 
