@@ -97,14 +97,20 @@ bool CKesXml::Next() {
     }
 }
 
-bool CKesXml::TakePlainText(std::string_view& text) {
-    if (m_endTagDue || !m_token.attributes.empty()) return false;
-    const char* stop = Skip(m_at, m_end, kPlainText);
-    const std::size_t length = EndTagLength({stop, m_end}, m_token.name);
-    if (length == 0) return false;
-    text = {m_at, stop};
-    m_at = stop + length;
-    return CloseElement();
+std::optional<std::string_view> CKesXml::TakeOnlyChildText(char child) {
+    const char open[] = {'<', child, '>'};
+    const char close[] = {'<', '/', child, '>'};
+    if (m_endTagDue || m_open.size() == kMaxDepth || !Rest().starts_with({open, sizeof open}))
+        return std::nullopt;
+    const std::string_view text(m_at + sizeof open, Skip(m_at + sizeof open, m_end, kPlainText));
+    std::string_view after(text.data() + text.size(), m_end);
+    if (!after.starts_with({close, sizeof close})) return std::nullopt;
+    after.remove_prefix(sizeof close);
+    const std::size_t length = EndTagLength(after, m_token.name);
+    if (length == 0) return std::nullopt;
+    m_at = after.data() + length;
+    CloseElement();
+    return text;
 }
 
 void CKesXml::SkipSpace() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <forward_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,9 +52,10 @@ public:
         }
         return false;
     }
-    /// At a start tag: when the element has no attributes and holds only text that needs no decoding,
-    /// passes the whole element and gives that text. Otherwise stays where it is.
-    bool TakePlainText(std::string_view& text);
+    /// A short cut for the bulk of a book. At a start tag: when all that the element holds is one bare
+    /// `child` element with text that needs no decoding, goes to the element's end tag and gives that text.
+    /// Otherwise stays where it is.
+    std::optional<std::string_view> TakeOnlyChildText(char child);
     /// Reads what is left; true when the whole document was well-formed.
     bool SkipToEnd();
 

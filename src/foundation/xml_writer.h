@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/package_entry.h"
+
+namespace tabrix {
+
+/// Streams an XML document in UTF-8 into a part. Where an element uses one of the standard prefixes and no
+/// declaration is in scope, it adds one. Names must stay valid until their element ends.
+class XmlWriter {
+public:
+    explicit XmlWriter(CXmlsEntry& part);
+
+    void StartElement(std::string_view name);
+    void Attribute(std::string_view name, std::string_view value);
+    void Text(std::string_view text);
+    /// Content that is XML already.
+    void Raw(std::string_view xml) {
+        if (m_inStartTag) CloseStartTag(">");
+        m_buffer += xml;
+        if (m_buffer.size() >= kFlushSize) Flush();
+    }
+    void EndElement(std::string_view name);
+
+    /// Makes what was written the content of the part.
+    void Finish();
+
+private:
+    static constexpr std::size_t kFlushSize = 64 * 1024;
+    struct Declaration {
+        std::string_view prefix;
+        int depth;
+    };
+
+    void NotePrefix(std::string_view name);
+    void CloseStartTag(std::string_view ending);
+    void Flush();
+
+    PartStream m_stream;
+    std::string m_buffer;
+    std::vector<Declaration> m_declared;
+    std::vector<std::string_view> m_usedInTag;
+    int m_depth = 0;
+    bool m_inStartTag = false;
+    /// Told by the namespaces that the root declares.
+    bool m_strict = false;
+};
+
+}  // namespace tabrix

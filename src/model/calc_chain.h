@@ -1,0 +1,43 @@
+#pragma once
+
+#include <compare>
+#include <map>
+
+#include "foundation/cell_reference.h"
+#include "model/element/element.h"
+
+namespace tabrix {
+
+/// The flags of one entry of the calculation chain.
+struct C2_c {
+    bool array = false;
+    bool newLevel = false;
+    bool newThread = false;
+};
+
+/// The list of a book's formula cells. Once modified, it is written in the order of sheet, row and column,
+/// and without the child-chain flags, which hold only for the order in which it was read.
+class CT_calcChain : public CXlsxBase {
+public:
+    struct Key {
+        int sheetId;
+        int row;
+        int column;
+        auto operator<=>(const Key&) const = default;
+    };
+
+    bool IsEmpty() const { return m_entries.empty(); }
+    /// Adds the entry, or sets its array flag.
+    void UpdateEntry(const Key& key, bool array);
+    void RemoveEntries(const std::function<bool(const Key&)>& shouldGo);
+
+    void ReadXml(CKesXml& xml) override;
+    void WriteElement(XmlWriter& out) override;
+
+private:
+    void ReadEntry(const CKesXml& xml, int& sheetId);
+
+    std::map<Key, C2_c> m_entries;
+};
+
+}  // namespace tabrix

@@ -1,0 +1,76 @@
+#include "model/content_types.h"
+
+#include <algorithm>
+
+#include "platform/text.h"
+
+namespace tabrix {
+namespace {
+
+std::string Absolute(std::string_view partName) {
+    return (partName.starts_with('/') ? "" : "/") + std::string(partName);
+}
+
+std::string KeyOf(std::string_view partName) {
+    return FoldCase(Absolute(partName));
+}
+
+}  // namespace
+
+void CT_Types::Describe(Schema& s) {
+    static constexpr std::string_view kOrder[] = {"Default", "Override"};
+    s.Items("Default", m_defaults).Items("Override", m_overrides).Order(kOrder);
+}
+
+void CT_Types::AfterRead() {
+    for (CT_Override* entry : m_overrides) m_byPartName.emplace(KeyOf(entry->m_PartName), entry);
+}
+
+CT_Default* CT_Types::FindDefault(std::string_view extension) const {
+    const auto found = std::ranges::find_if(
+        m_defaults, [&](auto* entry) { return EqualsNoCase(entry->m_Extension, extension); });
+    return found == m_defaults.end() ? nullptr : *found;
+}
+
+CT_Default& CT_Types::SetDefault(std::string_view extension, std::string_view contentType, bool replace) {
+    CT_Default* entry = FindDefault(extension);
+    if (entry && !replace) return *entry;
+    if (!entry) {
+        entry = &AddChild<CT_Default>("Default");
+        entry->m_Extension = extension;
+    }
+    entry->SetAttribute("ContentType", contentType);
+    return *entry;
+}
+
+CT_Override* CT_Types::FindOverride(std::string_view partName) const {
+    const auto found = m_byPartName.find(KeyOf(partName));
+    return found == m_byPartName.end() ? nullptr : found->second;
+}
+
+CT_Override& CT_Types::SetOverride(std::string_view partName, std::string_view contentType) {
+    CT_Override*& entry = m_byPartName[KeyOf(partName)];
+    if (!entry) {
+        entry = &AddChild<CT_Override>("Override");
+        entry->m_PartName = Absolute(partName);
+    }
+    entry->SetAttribute("ContentType", contentType);
+    return *entry;
+}
+
+CT_Override& CT_Types::AddOfficeOverride(std::string_view partName, std::string_view suffix) {
+    return SetOverride(partName, "application/vnd.openxmlformats-officedocument" + std::string(suffix));
+}
+
+bool CT_Types::RemoveOverride(std::string_view partName) {
+    const auto entry = m_byPartName.extract(KeyOf(partName));
+    return entry && DeleteItem(entry.mapped());
+}
+
+void CT_Types::Register(std::string_view partName, std::string_view contentType) {
+    RemoveOverride(partName);
+    const std::string_view extension = partName.substr(partName.rfind('.') + 1);
+    if (SetDefault(extension, contentType).m_ContentType != contentType) SetOverride(partName, contentType);
+}
+
+}  // namespace tabrix

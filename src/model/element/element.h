@@ -1,0 +1,178 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/element/schema.h"
+
+namespace tabrix {
+
+class CKesXml;
+class CXlsxNode;
+class CXmlsEntry;
+class XmlWriter;
+
+/// One attribute of an element, in its place among the others.
+struct CXlsxAttrBind {
+    std::string name;
+    /// As read. Where the class binds the name to a field, the field holds the present value.
+    std::string value;
+};
+
+/// An XML element. A class derived from it only says, in `Describe`, which attributes and children it knows;
+/// all the others are kept in their places and written back. Texts and attribute values are held as an XML
+/// parser delivers them, so "_xHHHH_" escapes are still in them (see ConvertCtrlChars).
+///
+/// A part is written again only when its root is marked modified. The operations that add, remove or set
+/// something mark the element themselves; whoever assigns to a field calls SetModify.
+class CXlsxBase {
+public:
+    using Children = std::vector<std::unique_ptr<CXlsxBase>>;
+
+    explicit CXlsxBase(std::string_view name = {}) : m_name(name) {}
+    virtual ~CXlsxBase() = default;
+    CXlsxBase(const CXlsxBase&) = delete;
+    CXlsxBase& operator=(const CXlsxBase&) = delete;
+
+    /// Qualified, as in the file.
+    const std::string& Name() const { return m_name; }
+    CXlsxBase* Parent() const { return m_parent; }
+    /// For an element that its parent holds outside the child list.
+    void SetNameAndParent(CXlsxBase* parent, std::string_view name);
+
+    const std::string& Text() const { return m_text; }
+    void SetText(std::string text);
+
+    bool IsModified() const { return m_modified; }
+    /// Marks the element and its ancestors.
+    void SetModify();
+
+    /// The present value of an attribute, known or not; empty when it is absent.
+    std::string_view GetAttribute(std::string_view name);
+    /// An empty value removes the attribute.
+    void SetAttribute(std::string_view name, std::string_view value);
+    /// Gives the element an attribute that it doesn't have yet, as reading does: even an empty one is
+    /// written.
+    void AddAttribute(std::string_view name, std::string_view value);
+    bool RemoveAttribute(std::string_view name);
+    const std::vector<CXlsxAttrBind>& AttributeRecords() const { return m_attributes; }
+
+    /// All children in document order, known or not.
+    const Children& GetChildren() const { return m_children; }
+    CXlsxBase* GetFirstChild() const { return m_children.empty() ? nullptr : m_children.front().get(); }
+    CXlsxBase* FindChild(std::string_view name) const;
+
+    /// Creates a child, of the class that `Describe` gives that name, and enters it into its field. It goes
+    /// to its place in the class's order of children, and to the end where there is no order for it.
+    template <class T = CXlsxBase>
+    T& AddChild(std::string_view name) {
+        return dynamic_cast<T&>(InsertChild(PlaceOf(name), name));
+    }
+    /// As AddChild, but in front of `sibling`; with null, at the end.
+    template <class T = CXlsxBase>
+    T& AddChildBefore(const CXlsxBase* sibling, std::string_view name) {
+        return dynamic_cast<T&>(InsertChild(IndexOf(sibling), name));
+    }
+    /// The child in `field`, which is created when there is none.
+    template <class T>
+    T& EnsureChild(T* const& field, std::string_view name) {
+        return field ? *field : AddChild<T>(name);
+    }
+
+    /// False when it is not a child of this element.
+    bool DeleteItem(const CXlsxBase* child);
+    /// Deletes in one pass; gives the number deleted.
+    std::size_t RemoveItems(const std::function<bool(CXlsxBase&)>& shouldGo);
+    /// The same, asking only about the children of one class.
+    template <class T, class Predicate>
+    std::size_t RemoveItems(const Predicate& shouldGo) {
+        return RemoveItems([&](CXlsxBase& child) {
+            T* item = dynamic_cast<T*>(&child);
+            return item && shouldGo(*item);
+        });
+    }
+    /// The first child of that name, after deleting the others of that name.
+    CXlsxBase* FindItemKeepFirst(std::string_view name);
+    /// Deletes all attributes, children and text.
+    void RemoveAll();
+    /// A stable sort of the children.
+    void SortItems(const std::function<bool(const CXlsxBase&, const CXlsxBase&)>& less);
+    /// Sorts the children of one class by `key(item)`, and puts the others behind them.
+    template <class T, class Key>
+    void SortItems(const Key& key) {
+        SortItems([&](const CXlsxBase& a, const CXlsxBase& b) {
+            const T* first = dynamic_cast<const T*>(&a);
+            const T* second = dynamic_cast<const T*>(&b);
+            return first && (!second || std::invoke(key, first) < std::invoke(key, second));
+        });
+    }
+
+    /// Takes the present attributes, text and children of `source`, in place of its own.
+    void CopyFrom(CXlsxBase& source);
+
+    /// Reads a new element from a document tree.
+    void GetElementData(const CXlsxNode& node);
+    /// Reads a new element as the root of a part; false when the part is not well-formed XML.
+    bool GetElementData(CXmlsEntry& part);
+    /// The same without a document tree, for the parts that can be large.
+    bool ReadPart(CXmlsEntry& part);
+    /// Reads a new element from the tokenizer, which stands at its start tag.
+    virtual void ReadXml(CKesXml& xml);
+
+    /// Makes a modified root the content of its part; an unmodified one leaves the part as it is.
+    void SetElementData(CXmlsEntry& part);
+    virtual void WriteElement(XmlWriter& out);
+
+protected:
+    virtual void Describe(Schema&) {}
+    /// Derives typed values from the texts, once the element has been read or copied.
+    virtual void AfterRead() {}
+    /// Brings the texts up to date with the typed values, before the element is written or copied.
+    virtual void BeforeWrite() {}
+
+    // The steps of ReadXml and WriteElement, for classes that hold most of their children in a leaner form.
+    void ReadXmlAttributes(const CKesXml& xml);
+    void AddXmlChild(CKesXml& xml);
+    void WriteAttributes(XmlWriter& out);
+    void WriteChildren(XmlWriter& out);
+
+private:
+    friend class Schema;
+
+    void TakeAttribute(const Schema& schema, std::string_view name, std::string_view value);
+    CXlsxBase& TakeChild(const Schema& schema, std::string_view name);
+    void TakeText(std::string_view text);
+    void KeepTextBetweenChildren();
+    void FinishReading();
+    template <class Visit>
+    void ForEachAttribute(const Schema& schema, const Visit& visit) const;
+
+    std::unique_ptr<CXlsxBase> CreateChild(const Schema& schema, std::string_view name);
+    CXlsxBase& InsertChild(std::size_t index, std::string_view name);
+    std::size_t PlaceOf(std::string_view name);
+    std::size_t IndexOf(const CXlsxBase* child) const;
+    void Relink();
+
+    CXlsxBase* m_parent = nullptr;
+    std::string m_name;
+    std::string m_text;
+    std::vector<CXlsxAttrBind> m_attributes;
+    /// Text that stands between child elements is a child without a name.
+    Children m_children;
+    bool m_modified = false;
+};
+
+/// An element such as <b val="0"/>.
+struct CT_COMMON_has_val_only : CXlsxBase {
+    std::string m_val;
+
+    void Describe(Schema& s) override { s.Attribute("val", m_val); }
+};
+
+/// An element whose text is an integer.
+struct CT_COMMON_has_int_only : CXlsxBase {};
+
+}  // namespace tabrix

@@ -1,0 +1,76 @@
+#include "model/element/schema.h"
+
+#include <algorithm>
+
+#include "model/element/element.h"
+#include "platform/error.h"
+
+namespace tabrix {
+namespace {
+
+/// Compares without measuring `text` first: most candidates differ in their first character.
+bool Equals(const char* text, std::string_view name) {
+    for (const char c : name) {
+        if (*text == '\0' || *text++ != c) return false;
+    }
+    return *text == '\0';
+}
+
+bool Matches(const char* pattern, std::string_view name) {
+    if (pattern[0] != '*') return Equals(pattern, name);
+    return pattern[1] == '\0' || Equals(pattern + 2, LocalName(name));
+}
+
+}  // namespace
+
+Schema::Schema(CXlsxBase& element) {
+    element.Describe(*this);
+}
+
+Schema& Schema::Attribute(const char* name, std::string& field) {
+    if (m_attributeCount == kCapacity) Fail("an element class has too many attributes");
+    m_attributes[m_attributeCount++] = {name, &field};
+    return *this;
+}
+
+Schema& Schema::Add(const ChildField& child) {
+    if (m_childCount == kCapacity) Fail("an element class has too many children");
+    m_children[m_childCount++] = child;
+    return *this;
+}
+
+Schema& Schema::Order(std::span<const std::string_view> names) {
+    m_order = names;
+    return *this;
+}
+
+Schema& Schema::Count(std::string& field) {
+    m_count = &field;
+    return Attribute("count", field);
+}
+
+Schema& Schema::OmitWhenEmpty() {
+    m_omitWhenEmpty = true;
+    return *this;
+}
+
+std::string* Schema::FindAttribute(std::string_view name) const {
+    for (const AttributeField& attribute : Attributes()) {
+        if (Equals(attribute.name, name)) return attribute.field;
+    }
+    return nullptr;
+}
+
+const Schema::ChildField* Schema::FindChild(std::string_view name) const {
+    for (const ChildField& child : Children()) {
+        if (Matches(child.name, name)) return &child;
+    }
+    return nullptr;
+}
+
+int Schema::Rank(std::string_view name) const {
+    const auto found = std::ranges::find(m_order, name);
+    return found == m_order.end() ? -1 : static_cast<int>(found - m_order.begin());
+}
+
+}  // namespace tabrix

@@ -1,0 +1,34 @@
+#include "model/formula_element.h"
+
+namespace tabrix {
+
+const std::string& FormulaElement::Formula() {
+    if (m_tokens && m_tokens->IsModified()) {
+        std::string text = Text();
+        m_tokens->FlashString(text);
+        SetText(std::move(text));
+    }
+    return Text();
+}
+
+void FormulaElement::SetFormula(std::string text) {
+    m_tokens.reset();
+    SetText(std::move(text));
+}
+
+CFormulaCtrl& FormulaElement::AnalyseFormula(const SheetDirectory& book, int ownSheetId) {
+    if (!m_tokens) {
+        CFormulaCtrl tokens;
+        tokens.AnalysString(Text(), &book, ownSheetId);
+        m_tokens = std::move(tokens);
+    }
+    return *m_tokens;
+}
+
+void FormulaElement::MarkSheetReferences(const SheetDirectory& book, int sheetId, int ownSheetId) {
+    CFormulaCtrl& tokens = AnalyseFormula(book, ownSheetId);
+    tokens.MarkSheetReferences(sheetId);
+    if (tokens.IsModified()) SetModify();
+}
+
+}  // namespace tabrix

@@ -1,0 +1,99 @@
+#include "model/relationships.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "foundation/number_text.h"
+#include "foundation/templates.h"
+#include "platform/error.h"
+#include "platform/text.h"
+#include "platform/xml_namespaces.h"
+
+namespace tabrix {
+
+std::string_view CT_Relationship::TypeName(bool strict) const {
+    const std::string_view base = RelationshipTypeBase(strict);
+    return StartsWithNoCase(m_Type, base) ? std::string_view(m_Type).substr(base.size()) : std::string_view();
+}
+
+RelationKind GetRelationKind(const CT_Relationship& relationship, bool strict) {
+    constexpr std::pair<std::string_view, RelationKind> kKinds[] = {
+        {"drawing", RelationKind::Drawing},      {"table", RelationKind::Table},
+        {"chart", RelationKind::Chart},          {"pivotTable", RelationKind::PivotTable},
+        {"comments", RelationKind::Comments},    {"hyperlink", RelationKind::Hyperlink},
+        {"vmlDrawing", RelationKind::VmlDrawing}};
+    const std::string_view typeName = relationship.TypeName(strict);
+    for (const auto& [name, kind] : kKinds) {
+        if (name == typeName) return kind;
+    }
+    return RelationKind::Other;
+}
+
+CT_Relationship& CT_Relationships::AddRelationship(std::string_view type, std::string_view target,
+                                                   bool strict) {
+    if (m_highestNumber < 0) {
+        m_highestNumber = 0;
+        for (const CT_Relationship* item : m_items) {
+            if (!StartsWithNoCase(item->m_Id, "rId")) continue;
+            // A number too long to count on from is also one that counting will never reach.
+            const std::int64_t number = ToInt64(std::string_view(item->m_Id).substr(3));
+            if (number < INT64_MAX / 2) m_highestNumber = std::max(m_highestNumber, number);
+        }
+    }
+    auto& added = AddChild<CT_Relationship>("Relationship");
+    added.m_Id = "rId" + i64ToBstr(++m_highestNumber);
+    if (!StartsWithNoCase(type, "http:")) added.m_Type = RelationshipTypeBase(strict);
+    added.m_Type += type;
+    added.m_Target = target;
+    return added;
+}
+
+CT_Relationship& CT_Relationships::CopyRelationship(CT_Relationship& source,
+                                                    std::optional<std::string_view> target) {
+    auto& copy = AddChild<CT_Relationship>("Relationship");
+    copy.CopyFrom(source);
+    if (target) copy.m_Target = *target;
+    m_highestNumber = -1;
+    return copy;
+}
+
+CT_Relationship* CT_Relationships::FindById(std::string_view id) const {
+    const auto found = std::ranges::find(m_items, id, &CT_Relationship::m_Id);
+    return found == m_items.end() ? nullptr : *found;
+}
+
+CT_Relationship* CT_Relationships::FindByType(std::string_view typeName, bool strict) const {
+    const auto found =
+        std::ranges::find_if(m_items, [&](auto* item) { return item->TypeName(strict) == typeName; });
+    return found == m_items.end() ? nullptr : *found;
+}
+
+PartRelationships::PartRelationships(CXlsxZip& package, std::string_view source)
+    : m_package(package), m_source(source) {
+    if (CXmlsEntry* part = Part()) {
+        m_unreadable = !GetElementData(*part) || Name() != "Relationships";
+    } else {
+        GetElementData(XmlDocument::Parse(RelationshipsTemplate())->Root());
+    }
+}
+
+CXmlsEntry* PartRelationships::Target(const CT_Relationship& relationship) const {
+    return relationship.IsExternal() ? nullptr
+                                     : m_package.FindPart(m_source.ResolveTarget(relationship.m_Target));
+}
+
+CT_Relationship& PartRelationships::Relate(std::string_view type, std::string_view partName, bool strict) {
+    return AddRelationship(type, m_source.RelativeTarget(partName), strict);
+}
+
+void PartRelationships::Save() {
+    if (!IsModified()) return;
+    if (m_unreadable) Fail("a relationship part that can't be read would be replaced");
+    if (CXmlsEntry* part = Part()) {
+        SetElementData(*part);
+    } else if (!m_items.empty()) {
+        SetElementData(m_package.AddXmlEntry(m_source.GetRelsName(), RelationshipsTemplate()));
+    }
+}
+
+}  // namespace tabrix

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <optional>
+
+#include "foundation/package.h"
+#include "foundation/part_name.h"
+#include "model/element/element.h"
+
+namespace tabrix {
+
+struct CT_Relationship : CXlsxBase {
+    std::string m_Id, m_Type, m_Target, m_TargetMode;
+
+    bool IsExternal() const { return m_TargetMode == "External"; }
+    /// The type without the standard's namespace, such as "drawing"; empty for a type from elsewhere.
+    std::string_view TypeName(bool strict) const;
+
+    void Describe(Schema& s) override {
+        s.Attribute("Id", m_Id).Attribute("Type", m_Type).Attribute("Target", m_Target);
+        s.Attribute("TargetMode", m_TargetMode);
+    }
+};
+
+enum class RelationKind { Other, Drawing, Table, Chart, PivotTable, Comments, Hyperlink, VmlDrawing };
+
+RelationKind GetRelationKind(const CT_Relationship& relationship, bool strict);
+
+class CT_Relationships : public CXlsxBase {
+public:
+    std::vector<CT_Relationship*> m_items;
+
+    /// `type` is a whole type name, or one of the standard's such as "drawing". Ids are never used twice.
+    CT_Relationship& AddRelationship(std::string_view type, std::string_view target, bool strict);
+    /// Adds a copy of another list's relationship under the same id, with a new target when one is given.
+    CT_Relationship& CopyRelationship(CT_Relationship& source, std::optional<std::string_view> target = {});
+    CT_Relationship* FindById(std::string_view id) const;
+    /// The first of one of the standard's types.
+    CT_Relationship* FindByType(std::string_view typeName, bool strict) const;
+
+    void Describe(Schema& s) override { s.Items("Relationship", m_items); }
+
+private:
+    std::int64_t m_highestNumber = -1;
+};
+
+/// The relationships of one part, with the part that stores them.
+class PartRelationships : public CT_Relationships {
+public:
+    /// Reads them when the package has them. `source` is the full name of the part that they belong to.
+    PartRelationships(CXlsxZip& package, std::string_view source);
+
+    /// Null while there is no such part.
+    CXmlsEntry* Part() const { return m_package.FindPart(m_source.GetRelsName()); }
+    /// The part is there but is not a list of relationships that we can read; it must not be replaced.
+    bool IsUnreadable() const { return m_unreadable; }
+    const CInternalFileName& Source() const { return m_source; }
+
+    /// The part that a relationship names; null when it is external or missing.
+    CXmlsEntry* Target(const CT_Relationship& relationship) const;
+    /// Adds a relationship to the part of that full name.
+    CT_Relationship& Relate(std::string_view type, std::string_view partName, bool strict);
+
+    /// Writes a modified list into its part, which it creates when there is none.
+    void Save();
+
+private:
+    CXlsxZip& m_package;
+    CInternalFileName m_source;
+    bool m_unreadable = false;
+};
+
+}  // namespace tabrix

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "model/formula_element.h"
+
+namespace tabrix {
+
+/// A cell's formula. The cells of a shared group have one formula between them: the master holds its text
+/// and the group's range, and the dependants only the group's index.
+class CT_f : public FormulaElement {
+public:
+    CT_f() { SetNameAndParent(nullptr, "f"); }
+
+    std::string m_t, m_ref, m_si;
+
+    /// -1 for a formula that is not shared.
+    int SharedIndex() const;
+    bool IsSharedMaster() const { return SharedIndex() >= 0 && !Text().empty() && ParseShareRange(); }
+    /// An array or a data table: one formula that fills all the cells of its range.
+    bool FillsRange() const { return m_t == "array" || m_t == "dataTable"; }
+    bool IsArray() const { return m_t == "array"; }
+    /// The range of a shared master, an array or a data table.
+    std::optional<Area> ParseShareRange() const;
+    void SetRange(const Area& range);
+
+    /// Makes this a formula of its own, with the text that `master`'s has at a distance from its cell.
+    /// `master` may be this formula itself.
+    void TakeShared(CT_f& master, int columns, int rows, const SheetDirectory& book, int ownSheetId);
+
+private:
+    void Describe(Schema& s) override { s.Attribute("t", m_t).Attribute("ref", m_ref).Attribute("si", m_si); }
+};
+
+}  // namespace tabrix

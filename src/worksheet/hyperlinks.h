@@ -1,0 +1,19 @@
+#pragma once
+
+#include "model/element/element.h"
+
+namespace tabrix {
+
+struct CT_hyperlink : CXlsxBase {
+    std::string m_ref, m_location;
+
+    void Describe(Schema& s) override { s.Attribute("ref", m_ref).Attribute("location", m_location); }
+};
+
+struct CT_hyperlinks : CXlsxBase {
+    std::vector<CT_hyperlink*> m_items;
+
+    void Describe(Schema& s) override { s.Items("hyperlink", m_items).OmitWhenEmpty(); }
+};
+
+}  // namespace tabrix
