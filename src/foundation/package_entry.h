@@ -28,6 +28,8 @@ public:
     /// The present content, inflated or serialised when needed. Valid until the part changes or Release.
     std::string_view Bytes();
     void SetBytes(std::string bytes);
+    /// Inflates nothing.
+    bool IsEmpty() { return m_isPacked ? m_member.info.size == 0 : Bytes().empty(); }
     /// Frees what can be had again from the compressed bytes: the plain bytes and an unchanged document.
     void Release();
 

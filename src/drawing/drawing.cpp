@@ -1,0 +1,109 @@
+#include "drawing/drawing.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "drawing/builders/builders.h"
+#include "drawing/picture_file.h"
+#include "foundation/number_text.h"
+#include "model/content_types.h"
+#include "platform/xml_namespaces.h"
+
+namespace tabrix {
+namespace {
+
+constexpr int kHugeId = INT_MAX / 2;
+constexpr std::string_view kImagePartPrefix = "xl/media/image";
+
+CT_cNvPr& IdentityOf(const CT_twoCellAnchor& anchor) {
+    return *anchor.m_objects.front()->NonVisual()->m_pCNvPr;
+}
+
+/// New elements have the customary prefixes, which a drawing may lack or use for something else.
+void DeclarePrefixes(CT_twoCellAnchor& anchor, bool strict) {
+    for (const std::string prefix : {"xdr", "a"}) {
+        const std::string attribute = "xmlns:" + prefix;
+        const std::string_view space = NamespaceOfPrefix(prefix, strict);
+        if (anchor.Parent()->GetAttribute(attribute) != space) anchor.SetAttribute(attribute, space);
+    }
+}
+
+}  // namespace
+
+CXlsxDrawing::CXlsxDrawing(CXlsxZip& package, CXmlsEntry& part, bool strict)
+    : m_package(package), m_part(part), m_strict(strict), m_relationships(package, part.FullName()) {
+    LoadWsDr();
+    BuildDrawValues();
+}
+
+void CXlsxDrawing::LoadWsDr() {
+    auto root = std::make_unique<CT_wsDr>();
+    if (!root->GetElementData(m_part) || LocalName(root->Name()) != "wsDr") return;
+    CollectIds(*root);
+    m_root = std::move(root);
+}
+
+/// Also those of the objects that get no record, under whatever prefix.
+void CXlsxDrawing::CollectIds(CXlsxBase& element) {
+    if (LocalName(element.Name()) == "cNvPr") {
+        const int id = ToInt(element.GetAttribute("id"));
+        if (id < kHugeId) {
+            m_highestId = std::max(m_highestId, id);
+        } else {
+            m_hugeIds.insert(id);
+        }
+    }
+    for (const auto& child : element.GetChildren()) CollectIds(*child);
+}
+
+int CXlsxDrawing::NextId() {
+    do {
+        ++m_highestId;
+    } while (m_hugeIds.contains(m_highestId));
+    return m_highestId;
+}
+
+std::string_view CXlsxDrawing::ImageBytes(std::string_view partName) const {
+    CXmlsEntry* part = m_package.FindPart(partName);
+    return part ? part->Bytes() : std::string_view();
+}
+
+CT_twoCellAnchor& CXlsxDrawing::AddAnchor(const CXlsxDrawValue& value, std::string_view nameStem) {
+    CT_twoCellAnchor& anchor = BuildTwoCellAnchor(*m_root, value, m_strict);
+    DeclarePrefixes(anchor, m_strict);
+    const int id = NextId();
+    IdentityOf(anchor).m_id = iToBstr(id);
+    IdentityOf(anchor).m_objectName = std::string(nameStem) + iToBstr(id - 1);
+    return anchor;
+}
+
+bool CXlsxDrawing::AddShape(const CXlsxDrawValue& value) {
+    if (!m_root) return false;
+    AddAnchorDrawValues(AddAnchor(value, "図形 "));
+    return true;
+}
+
+bool CXlsxDrawing::AddPicture(const CXlsxDrawValue& value, const PictureFile& file, CT_Types& contentTypes) {
+    if (!m_root || m_relationships.IsUnreadable()) return false;
+    const std::string partName = std::string(kImagePartPrefix) +
+                                 iToBstr(m_package.GetNextPartNumber(kImagePartPrefix)) +
+                                 std::string(file.PartExtension());
+    contentTypes.Register(partName, file.ContentType());
+    m_package.AddBinaryEntry(partName, file.Bytes());
+    const CT_Relationship& relationship = m_relationships.Relate("image", partName, m_strict);
+    IndexRelationship(relationship);
+
+    const CT_twoCellAnchor& anchor = AddAnchor(value, "図 ");
+    if (!value.name.empty()) IdentityOf(anchor).m_objectName = value.name;
+    IdentityOf(anchor).m_descr = file.FileName();
+    static_cast<CT_pic&>(*anchor.m_objects.front()).m_pBlipFill->m_pBlip->m_embed = relationship.m_Id;
+    AddAnchorDrawValues(anchor);
+    return true;
+}
+
+void CXlsxDrawing::Save() {
+    if (m_root) m_root->SetElementData(m_part);
+    m_relationships.Save();
+}
+
+}  // namespace tabrix
