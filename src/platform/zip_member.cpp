@@ -3,8 +3,11 @@
 #define ZLIB_CONST
 #include <zlib.h>
 
+#include <algorithm>
+#include <bit>
 #include <limits>
 #include <new>
+#include <utility>
 
 #include "platform/error.h"
 
@@ -12,7 +15,9 @@ namespace tabrix {
 namespace {
 
 constexpr int kRawDeflate = -MAX_WBITS;
-constexpr int kMemoryLevel = 8;
+constexpr int kFewestWindowBits = 10;
+constexpr std::uint32_t kLargestWindow = 1 << MAX_WBITS;
+constexpr int kFullMemoryLevel = 8;
 constexpr std::size_t kChunkSize = 32768;
 /// No deflate stream expands more than this.
 constexpr std::uint64_t kHighestRatio = 1032;
@@ -76,19 +81,14 @@ void ZipMemberPacker::EndStream::operator()(z_stream* stream) const {
 ZipMemberPacker::ZipMemberPacker(const ZipMemberInfo& info) : m_member{info, {}} {
     m_member.info.crc = 0;
     m_member.info.size = 0;
-    if (info.method == kZipStored) return;
-    m_member.info.method = kZipDeflated;
-    m_stream.reset(new z_stream{});
-    if (deflateInit2(m_stream.get(), Z_BEST_SPEED, Z_DEFLATED, kRawDeflate, kMemoryLevel,
-                     Z_DEFAULT_STRATEGY) != Z_OK) {
-        throw std::bad_alloc();
-    }
+    if (info.method != kZipStored) m_member.info.method = kZipDeflated;
 }
 
 void ZipMemberPacker::Write(std::string_view bytes) {
     if (m_member.info.size + bytes.size() > kLargestMember) Fail("A part is too large for a package");
     m_member.info.size += bytes.size();
     m_member.info.crc = AddToCrc(m_member.info.crc, bytes);
+    if (m_member.info.size >= kLargestWindow) StartDeflating();
     if (m_stream) {
         Deflate(bytes, Z_NO_FLUSH);
     } else {
@@ -97,9 +97,23 @@ void ZipMemberPacker::Write(std::string_view bytes) {
 }
 
 ZipMember ZipMemberPacker::Finish() {
+    StartDeflating();
     if (m_stream) Deflate({}, Z_FINISH);
     m_member.info.compressedSize = m_member.packed.size();
     return std::move(m_member);
+}
+
+void ZipMemberPacker::StartDeflating() {
+    if (m_stream || m_member.info.method == kZipStored) return;
+    // Setting up tables of the full size takes longer than deflating a small part.
+    const int windowBits = std::clamp<int>(std::bit_width(m_member.info.size), kFewestWindowBits, MAX_WBITS);
+    const int memoryLevel = kFullMemoryLevel - (MAX_WBITS - windowBits);
+    m_stream.reset(new z_stream{});
+    if (deflateInit2(m_stream.get(), Z_BEST_SPEED, Z_DEFLATED, -windowBits, memoryLevel,
+                     Z_DEFAULT_STRATEGY) != Z_OK) {
+        throw std::bad_alloc();
+    }
+    Deflate(std::exchange(m_member.packed, {}), Z_NO_FLUSH);
 }
 
 void ZipMemberPacker::Deflate(std::string_view bytes, int flush) {

@@ -56,10 +56,11 @@ private:
         void operator()(z_stream_s* stream) const;
     };
 
+    void StartDeflating();
     void Deflate(std::string_view bytes, int flush);
 
     ZipMember m_member;
-    std::unique_ptr<z_stream_s, EndStream> m_stream;  ///< null for a stored member
+    std::unique_ptr<z_stream_s, EndStream> m_stream;  ///< while null, the member holds plain bytes
 };
 
 }  // namespace tabrix

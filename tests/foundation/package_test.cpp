@@ -98,6 +98,22 @@ TEST(Package, SavesEachPartFromItsLatestForm) {
     }
 }
 
+TEST(Package, StreamsPartsOfEverySize) {
+    CXlsxZip zip;
+    for (const std::size_t size : {0, 1, 1000, 32768, 300000}) {
+        CXmlsEntry& entry = zip.AddXmlEntry("a.xml", "");
+        PartStream stream(entry);
+        std::string expected;
+        while (expected.size() < size) {
+            const std::string piece = std::to_string(expected.size() * expected.size());
+            stream.Write(piece);
+            expected += piece;
+        }
+        stream.Commit();
+        EXPECT_TRUE(entry.Bytes() == expected) << size;
+    }
+}
+
 TEST(Package, FindsAndNumbersParts) {
     CXlsxZip zip;
     EXPECT_EQ(zip.GetNextPartNumber("xl/sheet"), 1);
