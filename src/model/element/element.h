@@ -139,6 +139,20 @@ protected:
     void WriteAttributes(XmlWriter& out);
     void WriteChildren(XmlWriter& out);
 
+    /// Makes a finished element, which has this one as its parent already, the last child and the last of
+    /// `items`. A failure changes nothing.
+    template <class T>
+    void AppendItem(std::unique_ptr<T> child, std::vector<T*>& items) {
+        items.push_back(child.get());
+        try {
+            m_children.push_back(std::move(child));
+        } catch (...) {
+            items.pop_back();
+            throw;
+        }
+        SetModify();
+    }
+
 private:
     friend class Schema;
 

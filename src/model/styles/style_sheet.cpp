@@ -1,0 +1,119 @@
+#include "model/styles/style_sheet.h"
+
+#include <algorithm>
+
+namespace tabrix {
+namespace {
+
+template <class Record>
+int CountOf(const StyleList<Record>* list) {
+    return list ? list->Count() : -1;
+}
+
+template <class Record>
+Record* ItemOf(const StyleList<Record>* list, int index) {
+    return list ? list->At(index) : nullptr;
+}
+
+void ChangeFont(CT_font& font, std::string_view name, double size) {
+    if (!name.empty()) font.RemoveScheme();
+    CFontKey key = font.Key();
+    if (!name.empty()) key.name = name;
+    if (size > 0) key.sz = size;
+    font.SetKey(key);
+}
+
+}  // namespace
+
+void CT_styleSheet::Describe(Schema& s) {
+    static constexpr std::string_view kOrder[] = {"numFmts",      "fonts",   "fills",      "borders",
+                                                  "cellStyleXfs", "cellXfs", "cellStyles", "dxfs",
+                                                  "tableStyles",  "colors",  "extLst"};
+    s.Child("numFmts", m_pNumFmts).Child("fonts", m_pFonts).Child("fills", m_pFills);
+    s.Child("borders", m_pBorders).Child("cellStyleXfs", m_pCellStyleXfs).Child("cellXfs", m_pCellXfs);
+    s.Child("cellStyles", m_pCellStyles).Child("dxfs", m_pDxfs).Child("tableStyles", m_pTableStyles);
+    s.Child("colors", m_pColors).Child("extLst", m_pExtLst).Order(kOrder);
+}
+
+int CT_styleSheet::GetXfCount() const {
+    return CountOf(m_pCellXfs);
+}
+
+int CT_styleSheet::GetFontCount() const {
+    return CountOf(m_pFonts);
+}
+
+int CT_styleSheet::GetNumFmtCount() const {
+    return CountOf(m_pNumFmts);
+}
+
+int CT_styleSheet::GetPaletteCount() const {
+    if (!m_pColors || !m_pColors->m_pIndexedColors) return -1;
+    return static_cast<int>(m_pColors->m_pIndexedColors->m_items.size());
+}
+
+CT_xf* CT_styleSheet::GetXf(int index) const {
+    return ItemOf(m_pCellXfs, index);
+}
+
+CT_font* CT_styleSheet::GetFont(int index) const {
+    return ItemOf(m_pFonts, index);
+}
+
+CT_fill* CT_styleSheet::GetFill(int index) const {
+    return ItemOf(m_pFills, index);
+}
+
+CT_border* CT_styleSheet::GetBorder(int index) const {
+    return ItemOf(m_pBorders, index);
+}
+
+CT_rgbColor* CT_styleSheet::GetPalette(int index) const {
+    return index >= 0 && index < GetPaletteCount() ? m_pColors->m_pIndexedColors->m_items[index] : nullptr;
+}
+
+CT_numFmt* CT_styleSheet::GetNumFmtId(int id) const {
+    return m_pNumFmts ? m_pNumFmts->FindById(id) : nullptr;
+}
+
+std::string_view CT_styleSheet::GetFormatCode(int id) const {
+    CT_numFmt* listed = GetNumFmtId(id);
+    return listed ? listed->Key().code : CT_numFmt::GetBuiltinNumFmt(id);
+}
+
+std::vector<CT_xf*> CT_styleSheet::AllFormats() const {
+    std::vector<CT_xf*> formats;
+    for (const CT_cellXfs* list : {m_pCellXfs, m_pCellStyleXfs}) {
+        if (list) formats.insert(formats.end(), list->Items().begin(), list->Items().end());
+    }
+    return formats;
+}
+
+CT_numFmts& CT_styleSheet::CreateNumFmts() {
+    EnsureChild(m_pNumFmts, "numFmts");
+    if (!m_numFmtIdsReserved) ReserveNumFmtIds();
+    m_numFmtIdsReserved = true;
+    return *m_pNumFmts;
+}
+
+void CT_styleSheet::ReserveNumFmtIds() {
+    for (CT_xf* format : AllFormats()) m_pNumFmts->ReserveId(format->Key().numFmtId);
+    if (!m_pDxfs) return;
+    for (CT_dxf* overlay : m_pDxfs->m_items) m_pNumFmts->ReserveId(KeyOf(overlay->m_pNumFmt).id);
+}
+
+bool CT_styleSheet::SetDefaultFont(std::string_view name, double size) {
+    constexpr int kPhoneticFont = 1;
+    if (!GetFont(0) || !(size >= 0 && size <= kLargestFontSize)) return false;
+    m_pFonts->ForgetIndex();
+    ChangeFont(*GetFont(0), name, size);
+
+    // Where a format uses the second font, it is an ordinary one.
+    const auto usesIt = [](CT_xf* format) { return format->Key().fontId == kPhoneticFont; };
+    if (CT_font* phonetic = GetFont(kPhoneticFont); phonetic && std::ranges::none_of(AllFormats(), usesIt)) {
+        ChangeFont(*phonetic, name, size > 0 ? (size + 1) / 2 : 0);
+    }
+    return true;
+}
+
+}  // namespace tabrix
