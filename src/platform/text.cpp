@@ -27,6 +27,11 @@ char32_t TakeCharacter(std::string_view& text) {
     return length > 0 ? character : kReplacement;
 }
 
+/// The UTF-16 units of the character that a byte begins.
+std::size_t Utf16Units(char byte) {
+    return !IsContinuationByte(byte) + (static_cast<unsigned char>(byte) >= 0xF0);
+}
+
 char32_t Lower(char32_t c) {
     if (c < 0x80) return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c;
     return utf8proc_tolower(utf8proc_toupper(static_cast<utf8proc_int32_t>(c)));
@@ -50,8 +55,17 @@ bool IsUtf8(std::string_view text) {
 
 std::size_t Utf16Length(std::string_view text) {
     std::size_t length = 0;
-    for (const unsigned char byte : text) length += ((byte & 0xC0) != 0x80) + (byte >= 0xF0);
+    for (const char byte : text) length += Utf16Units(byte);
     return length;
+}
+
+std::string_view Utf16Prefix(std::string_view text, std::size_t units) {
+    std::size_t length = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        length += Utf16Units(text[at]);
+        if (length > units) return text.substr(0, at);
+    }
+    return text;
 }
 
 std::u16string ToUtf16(std::string_view text) {

@@ -9,6 +9,12 @@ namespace tabrix {
 
 bool IsUtf8(std::string_view text);
 std::size_t Utf16Length(std::string_view text);
+/// As many whole characters from the start of a text as fit into so many UTF-16 units.
+std::string_view Utf16Prefix(std::string_view text, std::size_t units);
+
+constexpr bool IsContinuationByte(char byte) {
+    return (byte & 0xC0) == 0x80;
+}
 
 /// Both conversions put U+FFFD in the place of what is not a character.
 std::u16string ToUtf16(std::string_view text);
@@ -34,6 +40,13 @@ inline bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 
 inline bool HasAnyChar(std::string_view text, std::string_view asciiSet) {
     return text.find_first_of(asciiSet) != std::string_view::npos;
+}
+
+/// Takes so many bytes off the start of a text, or all that it has.
+inline std::string_view TakePrefix(std::string_view& text, std::size_t length) {
+    const std::string_view prefix = text.substr(0, length);
+    text.remove_prefix(prefix.size());
+    return prefix;
 }
 
 /// The text with every `from` replaced by `to`.

@@ -1,0 +1,70 @@
+#include "format/format_edit.h"
+
+#include <cmath>
+
+#include "format/date_layout.h"
+#include "format/format_section.h"
+#include "format/fraction_layout.h"
+#include "format/number_layout.h"
+#include "platform/text.h"
+
+namespace tabrix {
+namespace {
+
+constexpr std::size_t kMaxLength = 32767;
+
+/// Two codes stand for the system's long date and its time.
+std::string_view ResolveSystemFormat(std::string_view format) {
+    if (format == R"([$-F800]dddd\,\ mmmm\ dd\,\ yyyy)") return R"(yyyy"年"m"月"d"日";@)";
+    if (format == R"([$-F400]h:mm:ss\ AM/PM)") return "h:mm:ss;@";
+    return format;
+}
+
+std::string LayOut(FormatTokens section, const ShownNumber& number) {
+    if (section.empty()) return LayOutUnformatted(number);
+    if (IsDateSection(section)) return LayOutDate(section, number.value, number.form);
+    if (!Has(section, FormatToken::Placeholder)) return LayOutGeneral(section, number);
+    if (std::optional<std::string> fraction = LayOutFraction(section, number)) return *std::move(fraction);
+    return LayOutDigits(section, number);
+}
+
+RenderedValue Finish(FormatTokens section, char mark, std::string_view text) {
+    return {mark + std::string(Utf16Prefix(text, kMaxLength - 1)), SectionColor(section)};
+}
+
+}  // namespace
+
+RenderedValue FormatEdit(double value, std::string_view format, bool precision15) {
+    if (!std::isfinite(value)) return Finish({}, kNumberMark, "#NUM!");
+    std::vector<FormatToken> tokens = TokenizeFormat(ResolveSystemFormat(format));
+    const NumeralForm form = TakeNumeralForm(tokens);
+    const std::vector<FormatTokens> sections = SplitSections(tokens);
+    const ChosenSection chosen = ChooseNumberSection(sections, value);
+    const FormatTokens section = sections[chosen.index];
+
+    // "0;;" hides negative numbers and zero.
+    if (section.empty() && value == 0 && chosen.index > 0) return {};
+    if (section.empty() && value < 0 && sections.size() > 1) return Finish(section, kNumberMark, "");
+
+    const ShownNumber number{chosen.ownsSign ? -value : value, precision15 ? 15 : 12, form};
+    return Finish(section, Has(section, FormatToken::Text) ? kTextMark : kNumberMark, LayOut(section, number));
+}
+
+RenderedValue FormatEdit(std::string_view text, std::string_view format) {
+    const std::vector<FormatToken> tokens = TokenizeFormat(format);
+    const FormatTokens section = ChooseTextSection(SplitSections(tokens));
+    if (text.empty() || section.empty()) return {};
+
+    constexpr std::size_t kMaxBytes = 3 * kMaxLength;
+    std::string shown;
+    for (const FormatToken& token : section) {
+        if (token.kind != FormatToken::Text) {
+            AppendLiteral(shown, token);
+        } else if (shown.size() < kMaxBytes) {
+            shown += text;
+        }
+    }
+    return Finish(section, kTextMark, shown);
+}
+
+}  // namespace tabrix

@@ -1,0 +1,66 @@
+#include "format/header_footer.h"
+
+#include "platform/text.h"
+
+namespace tabrix {
+namespace {
+
+constexpr std::size_t kNone = std::string_view::npos;
+constexpr std::size_t kCodeLength = 2;
+constexpr std::size_t kCentre = 1;
+
+/// The position of the first code with one of the letters. The second "&" of "&&" begins none.
+std::size_t FindCode(std::string_view text, std::string_view letters) {
+    for (std::size_t at = text.find('&'); at != kNone; at = text.find('&', at + kCodeLength)) {
+        if (HasAnyChar(text.substr(at + 1, 1), letters)) return at;
+    }
+    return kNone;
+}
+
+std::size_t FindSectionCode(std::string_view text, std::size_t section) {
+    return FindCode(text, kSectionLetters.substr(section, 1));
+}
+
+bool EndsInLoneAmpersand(std::string_view text) {
+    const std::size_t ampersands = text.size() - (text.find_last_not_of('&') + 1);
+    return ampersands % 2 == 1;
+}
+
+}  // namespace
+
+std::string_view FromSection(std::string_view text, std::size_t section) {
+    if (section >= kSectionLetters.size()) return {};
+    if (const std::size_t at = FindSectionCode(text, section); at != kNone) return text.substr(at + kCodeLength);
+    return section == kCentre && FindCode(text, kSectionLetters) == kNone ? text : std::string_view();
+}
+
+HeaderSections SplitHeaderFooter(std::string_view text) {
+    HeaderSections sections;
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        const std::string_view rest = FromSection(text, i);
+        sections[i] = Utf16Prefix(rest.substr(0, FindCode(rest, kSectionLetters)), kMaxSectionLength);
+    }
+    return sections;
+}
+
+HeaderSections FormatHeaderFooter(std::string_view text, int pages) {
+    const std::string count = std::to_string(pages);
+    std::string filled;
+    for (std::size_t at; (at = FindCode(text, "NnFf")) != kNone; text.remove_prefix(at + kCodeLength)) {
+        filled.append(text.substr(0, at)).append(ToUpperAscii(text[at + 1]) == 'N' ? count : kFileNameField);
+    }
+    return SplitHeaderFooter(filled.append(text));
+}
+
+std::string JoinHeaderFooter(const HeaderSections& sections) {
+    std::string text;
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        if (sections[i].empty()) continue;
+        if (EndsInLoneAmpersand(text)) text += '&';  // it would swallow the next code
+        if (FindSectionCode(sections[i], i) == kNone) text += {'&', kSectionLetters[i]};
+        text += sections[i];
+    }
+    return text;
+}
+
+}  // namespace tabrix

@@ -1,0 +1,181 @@
+#include "format/number_layout.h"
+
+#include <cstdlib>
+
+#include "format/decimal.h"
+#include "foundation/number_text.h"
+
+namespace tabrix {
+namespace {
+
+/// "General" writes out numbers up to this power of ten, and down to its inverse.
+constexpr int kLongestPlainExponent = 99;
+
+/// What a placeholder shows when there is no digit for it.
+std::string_view Padding(const FormatToken& placeholder) {
+    return placeholder.text == "0" ? "0" : placeholder.text == "?" ? " " : "";
+}
+
+/// The tokens behind the last placeholder.
+FormatTokens Tail(FormatTokens tokens) {
+    return tokens.last(std::find_if(tokens.rbegin(), tokens.rend(), IsPlaceholder) - tokens.rbegin());
+}
+
+/// The number of placeholders from the first "0" on: the places that always show a digit.
+int ZeroPaddedWidth(FormatTokens tokens) {
+    const auto isZero = [](const FormatToken& token) { return IsPlaceholder(token) && token.text == "0"; };
+    return CountPlaceholders({std::ranges::find_if(tokens, isZero), tokens.end()});
+}
+
+/// Writes the places of a whole number one by one, from the highest down to the units at place 0.
+class PlaceWriter {
+public:
+    PlaceWriter(std::string& text, const WholeNumber& number, int paddedWidth)
+        : m_text(text), m_number(number), m_length(static_cast<int>(number.digits.size())),
+          m_signPlace(number.negative ? std::max(m_length, paddedWidth) : -1) {}
+
+    /// Everything from `place` up, for which there is no placeholder.
+    void WriteOverflow(int place) {
+        for (int higher = std::max(m_length - 1, m_signPlace); higher >= place; --higher) Write(higher, "");
+    }
+
+    void Write(int place, std::string_view padding) {
+        if (place < m_length) {
+            WriteDigit(place, m_number.digits[m_length - 1 - place]);
+        } else if (padding == "0") {
+            WriteDigit(place, '0');
+        } else {
+            m_text += place == m_signPlace ? "-" : padding;
+        }
+    }
+
+private:
+    void WriteDigit(int place, char digit) {
+        if (m_number.grouped && m_hasDigit && place % 3 == 2) m_text += ',';
+        m_text += digit;
+        m_hasDigit = true;
+    }
+
+    std::string& m_text;
+    const WholeNumber& m_number;
+    int m_length;
+    int m_signPlace;
+    bool m_hasDigit = false;
+};
+
+/// The digits before the point. Below 1 there are none, except that a "?" shows the 0 of 0.5.
+std::string WholeDigits(FormatTokens tokens, const Decimal& rounded, double value) {
+    const auto units = std::find_if(tokens.rbegin(), tokens.rend(), IsPlaceholder);
+    const std::string digits = rounded.Whole();
+    return digits.empty() && value != 0 && units != tokens.rend() && units->text == "?" ? "0" : digits;
+}
+
+void AppendExponent(std::string& text, FormatTokens tokens, int exponent) {
+    text += tokens.front().text.front();
+    text += exponent < 0 ? '-' : '+';
+    AppendWhole(text, tokens.subspan(1), {std::to_string(std::abs(exponent))});
+}
+
+std::string PlainText(Decimal magnitude, bool negative) {
+    magnitude.Round();
+    const std::string whole = magnitude.Whole();
+    const std::string decimals = magnitude.Decimals();
+    return (negative ? "-" : "") + (whole.empty() ? "0" : whole) + (decimals.empty() ? "" : "." + decimals);
+}
+
+std::string GeneralText(const ShownNumber& number, int scale) {
+    Decimal magnitude(number.value, number.precision);
+    magnitude.Shift(scale);
+    if (std::abs(magnitude.Exponent()) <= kLongestPlainExponent) return PlainText(magnitude, number.value < 0);
+    const int exponent = magnitude.ToMantissa(1, number.precision);
+    return PlainText(magnitude, number.value < 0) + FormatBstr("E%+d", exponent);
+}
+
+}  // namespace
+
+int ScaleOf(FormatTokens section) {
+    const auto commas = [](FormatTokens tokens) {
+        return static_cast<int>(std::ranges::count(Tail(tokens), FormatToken::Comma, &FormatToken::kind));
+    };
+    const std::size_t point = Find(section, FormatToken::Point);
+    const int thousands = commas(section.first(point)) + commas(section.subspan(point));
+    return (Has(section, FormatToken::Percent) ? 2 : 0) - (Has(section, FormatToken::Placeholder) ? 3 * thousands : 0);
+}
+
+void AppendWhole(std::string& text, FormatTokens tokens, const WholeNumber& number) {
+    const std::size_t first = Find(tokens, FormatToken::Placeholder);
+    int place = CountPlaceholders(tokens);
+    PlaceWriter writer(text, number, ZeroPaddedWidth(tokens));
+    AppendLiterals(text, tokens.first(first));
+    writer.WriteOverflow(place);
+    for (const FormatToken& token : tokens.subspan(first)) {
+        if (IsPlaceholder(token)) {
+            writer.Write(--place, Padding(token));
+        } else {
+            AppendLiteral(text, token);
+        }
+    }
+}
+
+void AppendLeftAligned(std::string& text, FormatTokens tokens, std::string_view digits) {
+    std::size_t next = 0;
+    for (const FormatToken& token : tokens) {
+        if (IsPlaceholder(token)) {
+            text += next < digits.size() ? digits.substr(next++, 1) : Padding(token);
+        } else {
+            AppendLiteral(text, token);
+        }
+    }
+}
+
+std::string LayOutDigits(FormatTokens section, const ShownNumber& number) {
+    const FormatTokens mantissa = section.first(Find(section, FormatToken::Exponent));
+    const FormatTokens exponent = section.subspan(mantissa.size());
+    const FormatTokens whole = mantissa.first(Find(mantissa, FormatToken::Point));
+    const FormatTokens decimals = mantissa.subspan(whole.size());
+
+    Decimal magnitude(number.value, number.precision);
+    magnitude.Shift(ScaleOf(section));
+    int power = 0;
+    if (exponent.empty()) {
+        magnitude.Round(CountPlaceholders(decimals));
+    } else {
+        power = magnitude.ToMantissa(std::max(CountPlaceholders(whole), 1), CountPlaceholders(decimals));
+    }
+
+    std::string text;
+    AppendWhole(text, whole, {WholeDigits(whole, magnitude, number.value), number.value < 0, Has(section, FormatToken::Comma)});
+    AppendLeftAligned(text, decimals, magnitude.Decimals());
+    if (!exponent.empty()) AppendExponent(text, exponent, power);
+
+    const bool negativeZero = magnitude.IsZero() && decimals.empty() && text.starts_with("-0");
+    if (negativeZero) text = Has(section, FormatToken::Spacing) ? "0 " : "0";
+    return SetDBNum3(text, number.form);
+}
+
+std::string LayOutGeneral(FormatTokens section, const ShownNumber& number) {
+    const std::string digits = GeneralText(number, ScaleOf(section));
+    const bool placeNames = number.form != NumeralForm::FullWidth && Has(section, FormatToken::General);
+    const std::string shown = placeNames ? SetDBNum(digits, number.form) : digits;
+    std::string text;
+    for (const FormatToken& token : section) {
+        if (token.kind == FormatToken::General || token.kind == FormatToken::Text) {
+            text += shown;
+        } else {
+            AppendLiteral(text, token);
+        }
+    }
+    return SetDBNum3(text, number.form);
+}
+
+std::string LayOutUnformatted(const ShownNumber& number) {
+    if (number.form == NumeralForm::FullWidth) return SetDBNum(GeneralText(number, 0), number.form);
+    if (number.form == NumeralForm::Arabic) {
+        const int exponent = Decimal(number.value, number.precision).Exponent();
+        if (exponent > 10) return LayOutDigits(TokenizeFormat("0.00000E+00"), number);
+        if (exponent < -6) return LayOutDigits(TokenizeFormat("0.000E+00"), number);
+    }
+    return SetDBNum3(GeneralText(number, 0), number.form);
+}
+
+}  // namespace tabrix
