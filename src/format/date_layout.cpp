@@ -11,8 +11,11 @@ namespace {
 
 // Serial 0 counts as a Saturday.
 constexpr std::string_view kJapaneseDays[] = {"土", "日", "月", "火", "水", "木", "金"};
-constexpr std::string_view kEnglishDays[] = {"Saturday", "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday"};
-constexpr std::string_view kMonths[] = {"January", "February", "March", "April", "May", "June", "July", "August", "September", "October", "November", "December"};
+constexpr std::string_view kEnglishDays[] = {"Saturday",  "Sunday",   "Monday", "Tuesday",
+                                             "Wednesday", "Thursday", "Friday"};
+constexpr std::string_view kMonths[] = {"January",   "February", "March",    "April",
+                                        "May",       "June",     "July",     "August",
+                                        "September", "October",  "November", "December"};
 constexpr std::size_t kAbbreviation = 3;
 /// A serial of our time is not exact to much less than a millisecond.
 constexpr std::size_t kMostSecondDecimals = 3;
@@ -33,15 +36,16 @@ char NearestLetter(Iterator from, Iterator end) {
 bool IsMinute(FormatTokens section, std::size_t at) {
     const FormatTokens before = section.first(at);
     const FormatTokens after = section.subspan(at + 1);
-    return section[at].text.size() <= 2 &&
-           (NearestLetter(before.rbegin(), before.rend()) == 'H' || NearestLetter(after.begin(), after.end()) == 'S');
+    return section[at].text.size() <= 2 && (NearestLetter(before.rbegin(), before.rend()) == 'H' ||
+                                            NearestLetter(after.begin(), after.end()) == 'S');
 }
 
 /// The zeros of "ss.00"; no tokens, at the section's end, when it shows whole seconds.
 FormatTokens SecondDecimals(FormatTokens section) {
-    const auto second = std::ranges::adjacent_find(section, [](const FormatToken& code, const FormatToken& next) {
-        return LetterOf(code) == 'S' && next.kind == FormatToken::Point;
-    });
+    const auto second =
+        std::ranges::adjacent_find(section, [](const FormatToken& code, const FormatToken& next) {
+            return LetterOf(code) == 'S' && next.kind == FormatToken::Point;
+        });
     const auto first = second == section.end() ? second : second + 2;
     return {first, std::find_if_not(first, section.end(), IsPlaceholder)};
 }
@@ -56,7 +60,11 @@ class DateWriter {
 public:
     /// `seconds` is the serial in whole seconds, and `time` the same as calendar fields.
     DateWriter(FormatTokens section, std::int64_t seconds, const COxaDateTime& time, NumeralForm form)
-        : m_section(section), m_seconds(seconds), m_time(time), m_form(form), m_twelveHours(Has(section, FormatToken::AmPm)) {}
+        : m_section(section),
+          m_seconds(seconds),
+          m_time(time),
+          m_form(form),
+          m_twelveHours(Has(section, FormatToken::AmPm)) {}
 
     void Append(std::string& text, std::size_t at) const {
         const FormatToken& token = m_section[at];
@@ -72,7 +80,9 @@ private:
     std::string Code(std::size_t at) const {
         const std::size_t length = m_section[at].text.size();
         switch (LetterOf(m_section[at])) {
-            case 'Y': return at > 0 && LetterOf(m_section[at - 1]) == 'G' ? Field(m_time.GetWareki(), length) : Year(length);
+            case 'Y':
+                return at > 0 && LetterOf(m_section[at - 1]) == 'G' ? Field(m_time.GetWareki(), length)
+                                                                    : Year(length);
             case 'G': return std::string(m_time.GetNengo(static_cast<int>(length)));
             case 'E': return Field(m_time.GetWareki(), length);
             case 'M': return IsMinute(m_section, at) ? Field(m_time.m_minute, length) : Month(length);
@@ -85,14 +95,17 @@ private:
     }
 
     std::string Year(std::size_t length) const {
-        return SetDBNum3(length <= 2 ? ZeroPadded(m_time.m_year % 100, 2) : ZeroPadded(m_time.m_year, 4), m_form);
+        return SetDBNum3(length <= 2 ? ZeroPadded(m_time.m_year % 100, 2) : ZeroPadded(m_time.m_year, 4),
+                         m_form);
     }
 
     std::string Month(std::size_t length) const {
         if (length <= 2) return Field(m_time.m_month, length);
         constexpr std::size_t kInitial = 5;
         const std::string_view name = kMonths[m_time.m_month - 1];
-        return std::string(name.substr(0, length == kAbbreviation ? kAbbreviation : length == kInitial ? 1 : name.size()));
+        return std::string(name.substr(0, length == kAbbreviation ? kAbbreviation
+                                          : length == kInitial    ? 1
+                                                                  : name.size()));
     }
 
     std::string Day(std::size_t length) const {
@@ -115,7 +128,9 @@ private:
     }
 
     /// A number that a code of two letters or more pads to two digits.
-    std::string Field(int value, std::size_t length) const { return Numerals(ZeroPadded(value, length > 1 ? 2 : 1)); }
+    std::string Field(int value, std::size_t length) const {
+        return Numerals(ZeroPadded(value, length > 1 ? 2 : 1));
+    }
 
     std::string Numerals(std::string_view digits) const {
         return m_form == NumeralForm::FullWidth ? SetDBNum3(digits, m_form) : SetDBNum(digits, m_form);
@@ -133,7 +148,8 @@ private:
 bool IsDateSection(FormatTokens section) {
     const std::size_t value = FindValue(section);
     return std::ranges::any_of(section.first(value), [&](const FormatToken& token) {
-        if (token.kind != FormatToken::DateCode) return token.kind == FormatToken::Elapsed || token.kind == FormatToken::AmPm;
+        if (token.kind != FormatToken::DateCode)
+            return token.kind == FormatToken::Elapsed || token.kind == FormatToken::AmPm;
         const bool loneCapital = token.text.size() == 1 && token.text.front() == LetterOf(token);
         return !loneCapital || value == section.size();
     });

@@ -21,12 +21,16 @@ int FloorToMultiple(int value, int step) {
 }  // namespace
 
 Decimal::Decimal(double value, int precision) : m_precision(precision) {
-    constexpr int kDecimals = std::numeric_limits<double>::digits10 - 1;
     char buffer[32];
-    const std::string_view text(buffer, std::to_chars(buffer, std::end(buffer), std::abs(value), std::chars_format::scientific, kDecimals).ptr);
-    m_digits.append(1, text.front()).append(text.substr(2, kDecimals));
+    const char* end =
+        std::to_chars(buffer, std::end(buffer), std::abs(value), std::chars_format::scientific).ptr;
+    const std::string_view text(buffer, end - buffer);
+    const std::size_t exponent = text.find('e');
+    m_digits = text.substr(0, exponent);
+    std::erase(m_digits, '.');
     TrimEnd(m_digits, '0');
-    Shift(ToInt(text.substr(text.find('e') + 1)) + 1);
+    Shift(ToInt(text.substr(exponent + 1)) + 1);
+    KeepDigits(std::numeric_limits<double>::digits10);
 }
 
 void Decimal::Shift(int power) {

@@ -27,7 +27,8 @@ constexpr double kFictitiousLeapDay = 60;
 const tagNENGO& EraOf(const COxaDateTime& time) {
     const year_month_day date = year{time.m_year} / time.m_month / time.m_day;
     // The oldest era also takes the dates before it.
-    return *std::find_if(std::begin(Nengo), std::end(Nengo) - 1, [&](const tagNENGO& era) { return era.start <= date; });
+    return *std::find_if(std::begin(Nengo), std::end(Nengo) - 1,
+                         [&](const tagNENGO& era) { return era.start <= date; });
 }
 
 }  // namespace

@@ -47,7 +47,8 @@ RenderedValue FormatEdit(double value, std::string_view format, bool precision15
     if (section.empty() && value < 0 && sections.size() > 1) return Finish(section, kNumberMark, "");
 
     const ShownNumber number{chosen.ownsSign ? -value : value, precision15 ? 15 : 12, form};
-    return Finish(section, Has(section, FormatToken::Text) ? kTextMark : kNumberMark, LayOut(section, number));
+    return Finish(section, Has(section, FormatToken::Text) ? kTextMark : kNumberMark,
+                  LayOut(section, number));
 }
 
 RenderedValue FormatEdit(std::string_view text, std::string_view format) {

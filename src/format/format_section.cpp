@@ -6,7 +6,8 @@
 namespace tabrix {
 namespace {
 
-constexpr std::string_view ColorTable[] = {"Black", "White", "Red", "Green", "Blue", "Yellow", "Magenta", "Cyan"};
+constexpr std::string_view ColorTable[] = {"Black", "White",  "Red",     "Green",
+                                           "Blue",  "Yellow", "Magenta", "Cyan"};
 constexpr int kFirstColor = 8;
 constexpr int kColorCount = 56;
 
@@ -73,7 +74,8 @@ NumeralForm TakeNumeralForm(std::vector<FormatToken>& tokens) {
                              : has("DBNum1") ? NumeralForm::Kanji
                              : has("DBNum2") ? NumeralForm::Formal
                                              : NumeralForm::FullWidth;
-    std::erase_if(tokens, [&](const FormatToken& token) { return isTag(token, "DBNum") || isTag(token, "-"); });
+    std::erase_if(tokens,
+                  [&](const FormatToken& token) { return isTag(token, "DBNum") || isTag(token, "-"); });
     return form;
 }
 
@@ -89,8 +91,8 @@ std::vector<FormatTokens> SplitSections(FormatTokens tokens) {
 
 ChosenSection ChooseNumberSection(const std::vector<FormatTokens>& sections, double value) {
     if (const std::optional<std::size_t> index = ChooseByCondition(sections, value)) {
- return {*index, value < 0 && BeginsWithNegativeSign(sections[*index])};
-}
+        return {*index, value < 0 && BeginsWithNegativeSign(sections[*index])};
+    }
     // The second section of "0.00;@" is for text; it would lose the sign.
     if (value < 0 && sections.size() >= 2 && !Has(sections[1], FormatToken::Text)) return {1, true};
     if (value == 0 && sections.size() >= 3) return {2};

@@ -22,7 +22,8 @@ FormatToken BracketToken(std::string_view content) {
         // A currency symbol, a locale, or both: "$€-407".
         content.remove_prefix(1);
         const std::string_view symbol = content.substr(0, content.find('-'));
-        return symbol.empty() ? FormatToken{FormatToken::Tag, content} : FormatToken{FormatToken::Literal, symbol};
+        return symbol.empty() ? FormatToken{FormatToken::Tag, content}
+                              : FormatToken{FormatToken::Literal, symbol};
     }
     const bool elapsed = HasAt(content, 0, "hmsHMS") && RunLength(content) == content.size();
     return {elapsed ? FormatToken::Elapsed : FormatToken::Tag, content};
@@ -52,14 +53,16 @@ public:
             }
         }
         if (HasAt(m_rest, 0, kPlaceholders)) return {FormatToken::Placeholder, Take(1)};
-        if (IsDigit(m_rest.front())) return {FormatToken::Integer, Take(m_rest.find_first_not_of("0123456789"))};
+        if (IsDigit(m_rest.front()))
+            return {FormatToken::Integer, Take(m_rest.find_first_not_of("0123456789"))};
         if (IsLetter(m_rest.front())) return NextWord();
         return {FormatToken::Literal, TakeCharacter()};
     }
 
 private:
     FormatToken NextWord() {
-        constexpr FormatToken kWords[] = {{FormatToken::General, "General"}, {FormatToken::AmPm, "AM/PM"}, {FormatToken::AmPm, "A/P"}};
+        constexpr FormatToken kWords[] = {
+            {FormatToken::General, "General"}, {FormatToken::AmPm, "AM/PM"}, {FormatToken::AmPm, "A/P"}};
         for (const FormatToken& word : kWords) {
             if (StartsWithNoCase(m_rest, word.text)) return {word.kind, Take(word.text.size())};
         }

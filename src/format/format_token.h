@@ -57,7 +57,8 @@ inline bool Has(FormatTokens tokens, FormatToken::Kind kind) {
 
 /// The position of the first token that shows the value or a digit of it; as Find when there is none.
 inline std::size_t FindValue(FormatTokens tokens) {
-    return std::min({Find(tokens, FormatToken::Placeholder), Find(tokens, FormatToken::General), Find(tokens, FormatToken::Text)});
+    return std::min({Find(tokens, FormatToken::Placeholder), Find(tokens, FormatToken::General),
+                     Find(tokens, FormatToken::Text)});
 }
 
 inline bool IsPlaceholder(const FormatToken& token) {

@@ -22,21 +22,33 @@ struct FractionPattern {
     FormatTokens rest;
 
     bool IsFixed() const { return denominator.front().kind == FormatToken::Integer; }
-    int Digits() const { return static_cast<int>(IsFixed() ? denominator.front().text.size() : denominator.size()); }
+    int Digits() const {
+        return static_cast<int>(IsFixed() ? denominator.front().text.size() : denominator.size());
+    }
 };
 
 std::optional<FractionPattern> FindPattern(FormatTokens section) {
-    const auto isNumber = [](const FormatToken& token) { return IsPlaceholder(token) || token.kind == FormatToken::Integer; };
+    const auto isNumber = [](const FormatToken& token) {
+        return IsPlaceholder(token) || token.kind == FormatToken::Integer;
+    };
 
     const FormatTokens before = section.first(Find(section, FormatToken::Slash));
     const auto slash = section.begin() + std::ssize(before);
     const auto units = std::find_if(before.rbegin(), before.rend(), IsPlaceholder);
     const auto denominator = std::find_if(slash, section.end(), isNumber);
-    if (units == before.rend() || denominator == section.end() || Has(before, FormatToken::Point)) return std::nullopt;
+    if (units == before.rend() || denominator == section.end() || Has(before, FormatToken::Point))
+        return std::nullopt;
 
-    const auto numerator = section.begin() + (before.rend() - std::find_if_not(units, before.rend(), IsPlaceholder));
-    const auto rest = IsPlaceholder(*denominator) ? std::find_if_not(denominator, section.end(), IsPlaceholder) : denominator + 1;
-    const FractionPattern pattern{{section.begin(), numerator}, {numerator, slash}, {slash, denominator}, {denominator, rest}, {rest, section.end()}};
+    const auto numerator =
+        section.begin() + (before.rend() - std::find_if_not(units, before.rend(), IsPlaceholder));
+    const auto rest = IsPlaceholder(*denominator)
+                          ? std::find_if_not(denominator, section.end(), IsPlaceholder)
+                          : denominator + 1;
+    const FractionPattern pattern{{section.begin(), numerator},
+                                  {numerator, slash},
+                                  {slash, denominator},
+                                  {denominator, rest},
+                                  {rest, section.end()}};
     if (pattern.IsFixed() && pattern.Digits() > kMostDigits) return std::nullopt;
     return pattern;
 }
@@ -47,7 +59,8 @@ struct MixedNumber {
     std::int64_t denominator;
 };
 
-/// The nearest number that a pattern can show. Without placeholders for a whole part, that is an improper fraction.
+/// The nearest number that a pattern can show. Without placeholders for a whole part, that is an improper
+/// fraction.
 MixedNumber Approximate(double magnitude, const FractionPattern& pattern) {
     const double whole = std::floor(magnitude);
     Fraction part{};
@@ -57,7 +70,8 @@ MixedNumber Approximate(double magnitude, const FractionPattern& pattern) {
     } else {
         part = GetFraction(magnitude - whole, pattern.Digits());
     }
-    if (!Has(pattern.whole, FormatToken::Placeholder)) return {0, whole * part.denominator + part.numerator, part.denominator};
+    if (!Has(pattern.whole, FormatToken::Placeholder))
+        return {0, whole * part.denominator + part.numerator, part.denominator};
     if (part.numerator == part.denominator) return {whole + 1, 0, part.denominator};
     return {whole, static_cast<double>(part.numerator), part.denominator};
 }
@@ -99,7 +113,8 @@ Fraction GetFraction(double value, int digits) {
         const double term = std::floor(1 / rest);
         const std::int64_t room = (limit - previous.denominator) / last.denominator;
         const std::int64_t steps = term > room ? room : static_cast<std::int64_t>(term);
-        const Fraction next{previous.numerator + steps * last.numerator, previous.denominator + steps * last.denominator};
+        const Fraction next{previous.numerator + steps * last.numerator,
+                            previous.denominator + steps * last.denominator};
         if (term > room) return error(next) < error(last) ? next : last;
         previous = last;
         last = next;
@@ -122,7 +137,8 @@ std::optional<std::string> LayOutFraction(FormatTokens section, const ShownNumbe
 
     const bool grouped = Has(section, FormatToken::Comma);
     std::string text;
-    AppendWhole(text, pattern->whole, {DigitsOf(mixed.whole, number.precision), negative && mixed.whole != 0, grouped});
+    AppendWhole(text, pattern->whole,
+                {DigitsOf(mixed.whole, number.precision), negative && mixed.whole != 0, grouped});
     if (negative && mixed.whole == 0) text += magnitude < 1 ? "- " : "-";
     AppendWhole(text, pattern->numerator, {DigitsOf(mixed.numerator, number.precision)});
     AppendDenominator(text, *pattern, mixed);

@@ -13,7 +13,8 @@ struct Fraction {
     std::int64_t denominator;
 };
 
-/// The fraction nearest to a value from 0 to 1, in lowest terms, whose denominator has at most so many digits.
+/// The fraction nearest to a value from 0 to 1, in lowest terms, whose denominator has at most so many
+/// digits.
 Fraction GetFraction(double value, int digits);
 
 /// A number as "1 3/4" or "7/4". Nothing when the section has no numerator, slash and denominator.

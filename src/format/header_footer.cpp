@@ -30,7 +30,8 @@ bool EndsInLoneAmpersand(std::string_view text) {
 
 std::string_view FromSection(std::string_view text, std::size_t section) {
     if (section >= kSectionLetters.size()) return {};
-    if (const std::size_t at = FindSectionCode(text, section); at != kNone) return text.substr(at + kCodeLength);
+    if (const std::size_t at = FindSectionCode(text, section); at != kNone)
+        return text.substr(at + kCodeLength);
     return section == kCentre && FindCode(text, kSectionLetters) == kNone ? text : std::string_view();
 }
 

@@ -25,7 +25,8 @@ std::size_t CountDigits(std::string_view text) {
 /// "FF8000", or a theme colour and its tint, "04+025".
 bool StartsWithColor(std::string_view text) {
     if (text.size() < kColorLength) return false;
-    if (text.substr(0, kColorLength).find_first_not_of("0123456789ABCDEFabcdef") == std::string_view::npos) return true;
+    if (text.substr(0, kColorLength).find_first_not_of("0123456789ABCDEFabcdef") == std::string_view::npos)
+        return true;
     return CountDigits(text) == 2 && HasAnyChar(text.substr(2, 1), "+-") && CountDigits(text.substr(3)) >= 3;
 }
 
@@ -76,8 +77,11 @@ private:
         const std::string_view name = font.substr(0, comma);
         if (Reserve(kFontNameRecord + Utf16Length(name))) m_next.fontName = name;
         if (comma != std::string_view::npos) {
-            const auto says = [&](std::string_view word) { return font.find(word, comma) != std::string_view::npos; };
-            m_emphasis.style = (says("太字") ? HeaderEmphasis::kBold : 0) | (says("斜体") ? HeaderEmphasis::kItalic : 0);
+            const auto says = [&](std::string_view word) {
+                return font.find(word, comma) != std::string_view::npos;
+            };
+            m_emphasis.style =
+                (says("太字") ? HeaderEmphasis::kBold : 0) | (says("斜体") ? HeaderEmphasis::kItalic : 0);
         }
         m_fontChanged = true;
     }

@@ -31,7 +31,9 @@ int ZeroPaddedWidth(FormatTokens tokens) {
 class PlaceWriter {
 public:
     PlaceWriter(std::string& text, const WholeNumber& number, int paddedWidth)
-        : m_text(text), m_number(number), m_length(static_cast<int>(number.digits.size())),
+        : m_text(text),
+          m_number(number),
+          m_length(static_cast<int>(number.digits.size())),
           m_signPlace(number.negative ? std::max(m_length, paddedWidth) : -1) {}
 
     /// Everything from `place` up, for which there is no placeholder.
@@ -86,7 +88,8 @@ std::string PlainText(Decimal magnitude, bool negative) {
 std::string GeneralText(const ShownNumber& number, int scale) {
     Decimal magnitude(number.value, number.precision);
     magnitude.Shift(scale);
-    if (std::abs(magnitude.Exponent()) <= kLongestPlainExponent) return PlainText(magnitude, number.value < 0);
+    if (std::abs(magnitude.Exponent()) <= kLongestPlainExponent)
+        return PlainText(magnitude, number.value < 0);
     const int exponent = magnitude.ToMantissa(1, number.precision);
     return PlainText(magnitude, number.value < 0) + FormatBstr("E%+d", exponent);
 }
@@ -99,7 +102,8 @@ int ScaleOf(FormatTokens section) {
     };
     const std::size_t point = Find(section, FormatToken::Point);
     const int thousands = commas(section.first(point)) + commas(section.subspan(point));
-    return (Has(section, FormatToken::Percent) ? 2 : 0) - (Has(section, FormatToken::Placeholder) ? 3 * thousands : 0);
+    return (Has(section, FormatToken::Percent) ? 2 : 0) -
+           (Has(section, FormatToken::Placeholder) ? 3 * thousands : 0);
 }
 
 void AppendWhole(std::string& text, FormatTokens tokens, const WholeNumber& number) {
@@ -143,11 +147,14 @@ std::string LayOutDigits(FormatTokens section, const ShownNumber& number) {
         power = magnitude.ToMantissa(std::max(CountPlaceholders(whole), 1), CountPlaceholders(decimals));
     }
 
+    const bool negative = number.value < 0 && !magnitude.IsZero();
+    const bool grouped = Has(section, FormatToken::Comma);
     std::string text;
-    AppendWhole(text, whole, {WholeDigits(whole, magnitude, number.value), number.value < 0, Has(section, FormatToken::Comma)});
+    AppendWhole(text, whole, {WholeDigits(whole, magnitude, number.value), negative, grouped});
     AppendLeftAligned(text, decimals, magnitude.Decimals());
     if (!exponent.empty()) AppendExponent(text, exponent, power);
 
+    // The minus sign of "0;-0" doesn't go before a zero either.
     const bool negativeZero = magnitude.IsZero() && decimals.empty() && text.starts_with("-0");
     if (negativeZero) text = Has(section, FormatToken::Spacing) ? "0 " : "0";
     return SetDBNum3(text, number.form);

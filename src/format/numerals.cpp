@@ -15,12 +15,16 @@ constexpr DigitTable pszNum3 = {"０", "１", "２", "３", "４", "５", "６",
 
 /// From the units up. Every fourth place names a group of four digits.
 using PlaceTable = std::array<std::string_view, 16>;
-constexpr PlaceTable pszPlace1 = {"", "十", "百", "千", "万", "十", "百", "千", "億", "十", "百", "千", "兆", "十", "百", "千"};
-constexpr PlaceTable pszPlace2 = {"", "拾", "百", "阡", "萬", "拾", "百", "阡", "億", "拾", "百", "阡", "兆", "拾", "百", "阡"};
+constexpr PlaceTable pszPlace1 = {"",   "十", "百", "千", "万", "十", "百", "千",
+                                  "億", "十", "百", "千", "兆", "十", "百", "千"};
+constexpr PlaceTable pszPlace2 = {"",   "拾", "百", "阡", "萬", "拾", "百", "阡",
+                                  "億", "拾", "百", "阡", "兆", "拾", "百", "阡"};
 constexpr std::size_t kGroupSize = 4;
 
 std::string_view Numeral(char digit, NumeralForm form) {
-    const DigitTable& table = form == NumeralForm::Kanji ? pszNum1 : form == NumeralForm::Formal ? pszNum2 : pszNum3;
+    const DigitTable& table = form == NumeralForm::Kanji    ? pszNum1
+                              : form == NumeralForm::Formal ? pszNum2
+                                                            : pszNum3;
     return table[digit - '0'];
 }
 
@@ -61,7 +65,8 @@ std::string SetDBNum(std::string_view source, NumeralForm form) {
     const bool hasPlaces = form != NumeralForm::Arabic && whole.size() <= pszPlace1.size() &&
                            std::ranges::all_of(whole, IsDigit) && HasAnyChar(whole, "123456789");
     if (!hasPlaces) return SetDBNum3(source, form);
-    return std::string(source.substr(0, start)) + WithPlaceNames(whole, form) + SetDBNum3(source.substr(end), form);
+    return std::string(source.substr(0, start)) + WithPlaceNames(whole, form) +
+           SetDBNum3(source.substr(end), form);
 }
 
 }  // namespace tabrix
