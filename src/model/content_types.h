@@ -6,6 +6,9 @@
 
 namespace tabrix {
 
+constexpr std::string_view kRelationshipsContentType =
+    "application/vnd.openxmlformats-package.relationships+xml";
+
 struct CT_Default : CXlsxBase {
     std::string m_Extension, m_ContentType;
 
@@ -26,8 +29,6 @@ struct CT_Override : CXlsxBase {
 /// without its leading "/", and none is ever entered twice.
 class CT_Types : public CXlsxBase {
 public:
-    bool IsEmpty() const { return m_defaults.empty() && m_overrides.empty(); }
-
     CT_Default* FindDefault(std::string_view extension) const;
     /// An extension that is there already keeps its content type, unless `replace` is set.
     CT_Default& SetDefault(std::string_view extension, std::string_view contentType, bool replace = false);

@@ -1,0 +1,255 @@
+#pragma once
+
+#include <tabrix/books.h>
+#include <tabrix/export.h>
+#include <tabrix/text.h>
+#include <tabrix/types.h>
+
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace Quillmark::Tabrix7::Xlsx::IO {
+
+class DavoVoduState;
+
+/// One report in progress. It works by selecting, then acting: open a book, select a sheet, select cells
+/// with `Cell` or `Pos`, and then set or read something there.
+///
+/// Columns, rows and sheets are counted from 0. Lengths of text are counted in UTF-16 units.
+///
+/// Errors: no member throws for misuse or bad input. It sets the error number (the numbers in these comments
+/// are those of `xlErrorNo`), which the caller reads right after the call: a member that succeeds sets 0 only
+/// where its comment says so. Every member that needs a book sets 1 when none is open, and every member that
+/// needs a sheet sets 4 when there is no current one. Text that isn't UTF-8 sets 34. Running out of memory
+/// throws `std::bad_alloc`; the book may then be half edited, and should be closed without saving.
+///
+/// Threads: an object is used by one thread at a time. Separate objects can be used side by side.
+class TABRIX_API DavoVodu {
+public:
+    DavoVodu();
+    ~DavoVodu();
+    DavoVodu(const DavoVodu&) = delete;
+    DavoVodu& operator=(const DavoVodu&) = delete;
+
+    /// Closes all books without saving, those of handles too. No book can be opened afterwards (1).
+    void Dispose();
+    /// Does nothing unless `disposing` is true.
+    void Dispose(bool disposing);
+
+    xlErrorNo get_ErrorNo() const;
+    /// Selects A1. With 1, also sets the error number 0.
+    void Initialize(int mode);
+
+    /// The folder of this object's temporary files; by default the system's. 34 for an empty path or one of
+    /// more than 260 characters.
+    void set_TemporaryPath(Text folder);
+    /// A name for a temporary file: a random one in the `TemporaryPath`, or without that, the name of a new
+    /// empty file in the system's folder, which the caller deletes.
+    std::string GetTemporaryFileName();
+    /// Books load one at a time in a process. This is how many milliseconds to wait for one's turn before
+    /// failing with 400; 5000 by default. From 0x7fffffff on, this object loads without taking turns.
+    void set_WaitTimeout(std::uint32_t milliseconds);
+
+    // Opening the default book. These members give 0 and set 0 when the book is open, with its first sheet
+    // current and A1 selected. Otherwise they give -1 and set: 305 when the default book is open already,
+    // 402 for an empty save path, 401 for a path of more than 516 characters, 400 (see `set_WaitTimeout`),
+    // or 1 for a file that is missing, damaged or no workbook, and for a wrong password.
+    //
+    // The forms without a save path save into a temporary file (see `GetFileName`), which a `CloseBook` with
+    // a stream hands over and deletes.
+
+    /// A new book of so many sheets; 3 when `sheets` is less than 1.
+    int CreateBook(int sheets, xlVersion version);
+    int CreateBook(Text path, int sheets, xlVersion version);
+    /// Opens a book that is never saved.
+    int ReadBook(Text path);
+    /// Opens a template, which stays as it is, to be saved into a temporary file.
+    int OpenBook(Text templatePath);
+    /// Opens a template, to be saved at `path`. Without a template, opens the book at `path` itself.
+    int OpenBook(Text path, Text templatePath);
+    /// The same for a template that a password may protect. The result is saved without protection.
+    int OpenBook(Text path, Text templatePath, Text password);
+    /// Opens a template from a stream, which is read from its position to its end, or from bytes. 403 for
+    /// null bytes or a stream without a buffer. Gives and sets 300 when the template can't be read or can't
+    /// be copied into a temporary file. The forms with a save path move the stream back to where it was.
+    int OpenBookEmbed(std::istream& templateStream);
+    int OpenBookEmbed(std::span<const std::uint8_t> templateBytes);
+    int OpenBookEmbed(Text path, std::istream& templateStream);
+    int OpenBookEmbed(Text path, std::span<const std::uint8_t> templateBytes);
+
+    /// Closes the default book, after saving it if asked to, and sets 0. A save that fails sets 5, and
+    /// leaves the file that was at the path as it was.
+    void CloseBook(bool save);
+    /// For a book that was opened without a save path, also writes the saved book to `output`; 303 when the
+    /// stream fails. Any other book is saved at its path, and the stream is not used.
+    void CloseBook(bool save, std::ostream& output);
+
+    // Further books, beside the default one. Each of these members does what its namesake above does, gives
+    // the book's handle, and makes that book the current one. Even when the open fails there is a handle to
+    // close, except after 300 and 403.
+
+    int CreateBookEx(int sheets, xlVersion version, std::uint32_t& handle);
+    int CreateBookEx(Text path, int sheets, xlVersion version, std::uint32_t& handle);
+    int ReadBookEx(Text path, std::uint32_t& handle);
+    int OpenBookEx(Text templatePath, std::uint32_t& handle);
+    int OpenBookEx(Text path, Text templatePath, std::uint32_t& handle);
+    int OpenBookEx(Text path, Text templatePath, Text password, std::uint32_t& handle);
+    int OpenBookEmbedEx(std::istream& templateStream, std::uint32_t& handle);
+    int OpenBookEmbedEx(std::span<const std::uint8_t> templateBytes, std::uint32_t& handle);
+    int OpenBookEmbedEx(Text path, std::istream& templateStream, std::uint32_t& handle);
+    int OpenBookEmbedEx(Text path, std::span<const std::uint8_t> templateBytes, std::uint32_t& handle);
+
+    /// 2 for an unknown or closed handle. After closing the current book, no book is current.
+    void CloseBookEx(bool save, std::uint32_t handle);
+    void CloseBookEx(bool save, std::uint32_t handle, std::ostream& output);
+    /// Makes a handle's book the current one; 0 stands for the default book. 2 for an unknown handle.
+    void SelectBook(std::uint32_t handle);
+
+    // The current book.
+
+    /// Where it will be saved; empty when there is none.
+    std::string GetFileName();
+    /// -1 none, 1 created, 2 read, 3 opened to be saved in its place, 4 opened from a template.
+    int GetOpenMode();
+    /// Always 2007, the generation of the file format.
+    void GetVersion(int& version);
+    /// Always 2.
+    void GetVersionExA(int& version);
+    /// Whether the save removes the cached results of all formulas. Tabrix calculates nothing, so those of a
+    /// template go stale when their inputs are filled.
+    void set_InitFormulaAnswer(bool on);
+    /// Whether the save asks spreadsheet programs to calculate the whole book when they open it.
+    void set_FullCalcOnLoad(bool on);
+    /// Whether deleting a sheet leaves its picture files in the package.
+    void set_ImageFileNonDeleteMode(bool on);
+
+    // Selecting cells. The selection is resolved anew, in the current sheet, by each member that acts on it.
+
+    /// Selects what an expression names: a cell ("B3"), a range ("B3:D5"), whole columns or rows ("B:D",
+    /// "3:5"; for sizes only), a defined name, a template variable ("**Total", in any case), or several of
+    /// these with commas between them. An expression that is empty or longer than 512 characters sets 34 and
+    /// selects nothing.
+    DavoVodu& Cell(Text expression);
+    /// The same, `dx` columns to the right and `dy` rows down. A suffix "_[dx:dy]" says the same.
+    DavoVodu& Cell(Text expression, int dx, int dy);
+    DavoVodu& CellOff(Text expression, int dx, int dy);
+    /// Selects the cell in column `x` and row `y`, or the range between two cells. A position outside the
+    /// sheet selects nothing, so that the member that follows sets 32.
+    DavoVodu& Pos(int x, int y);
+    DavoVodu& Pos(int x1, int y1, int x2, int y2);
+    DavoVodu& PosOff(int x1, int y1, int x2, int y2);
+
+    /// The column (Width) and row (Height) of a text such as "B3"; -1 for what it doesn't name.
+    Size GetCellPos(Text reference);
+    /// The first selected cell; -1 and -1 when there is none.
+    void GetCurrentPos(int& x, int& y);
+    /// The same, but for a variable its first occurrence without the offset (37 when it has none).
+    Point FirstPos();
+
+    // Template variables: the cells and text boxes whose text begins with the keyword when a book loads. They
+    // are emptied then, and their whole text becomes their name.
+
+    /// "**" by default; 34 unless it has 1 to 64 characters. This object's expressions use it, and so does
+    /// every book that any object of the process loads afterwards.
+    void set_KeyWord(Text keyword);
+    /// For every book that any object of the process loads afterwards.
+    void set_VarInsertMode(xlVarInsertMode mode);
+    /// Whether the current sheet has the variable. 34 for an empty name.
+    bool VarCheck(Text name);
+    /// The cell of one occurrence, counted from 0: cells by row and column, then text boxes, which give
+    /// (-1, -1). 37 and (-1, -1) when there is no such occurrence.
+    Point VarNamePos(Text name, int occurrence);
+    /// The number of occurrences of all variables in the current sheet, or in another (4 when there is none).
+    int VarNameCount();
+    int VarNameCount(int sheetNo);
+    /// Those occurrences, in the order of their names.
+    std::vector<CellPosition> GetVarNames();
+    std::vector<CellPosition> GetVarNames(int sheetNo);
+
+    // Writing values. A writer writes every selected cell and every occurrence of a selected variable, area
+    // by area, and sets 0. It stops with 32 at an area that isn't wholly in the sheet, and with 37 at an
+    // unknown variable. A cell keeps its format; a new one takes that of its row or column.
+
+    /// Always text, so this is the member for text that isn't trusted. A leading apostrophe is dropped, and a
+    /// line feed turns on wrapping. Null does nothing; more than 32767 characters set 34.
+    void set_Str(Text text);
+    void set_Long(std::int32_t value);
+    void set_Int64(std::int64_t value);
+    /// Stored with 15 significant digits. 7 for NaN and infinity.
+    void set_Double(double value);
+    /// A date cell in ISO 8601 form, to the second. 7 for a date that doesn't exist.
+    void set_Date(const DateTime& value);
+    /// By the value's type: a number; a date as its serial number (in a strict book as `set_Date` does); a
+    /// boolean as the text "True" or "False"; text as `set_Str` does, but as a formula when it begins with
+    /// "=".
+    void set_Value(const Value& value);
+    /// A formula in the file's notation (English names, commas), with or without its "=". It is not checked.
+    /// 34 when it is empty or longer than 8192 characters, 100 when it is a single character.
+    void set_Func(Text formula);
+    /// The same with the result to show until the book is calculated. 7 for one that is not finite.
+    void Func2(Text formula, const Value& cachedResult);
+
+    /// These also give the cells the cell format `xf` (see `get_AttrNo`; -1 for none, 34 for one that the
+    /// book doesn't have). They pass over text boxes, set 5 for an unknown variable, and never write a
+    /// formula.
+    void Str2(Text text, int xf);
+    void Long2(std::int32_t value, int xf);
+    void Int642(std::int64_t value, int xf);
+    void Double2(double value, int xf);
+    void Value2(const Value& value, int xf);
+
+    // Reading values. A reader takes the first selected cell: of a formula its cached result, of a boolean
+    // 1 or 0, of an error its text. It gives "" or 0 for an empty place, and also, with 7, for a value that
+    // can't be converted.
+
+    std::string get_Str();
+    /// A fraction is rounded, a half to the even neighbour.
+    std::int32_t get_Long();
+    std::int64_t get_Int64();
+    /// A date cell gives its days since 1899-12-30.
+    double get_Double();
+    /// A `std::int32_t`, `double`, `std::string` or `DateTime`.
+    Value get_Value();
+
+    /// Walks the cells of the current sheet row by row: `continued` 0 gives the first, any other the next.
+    /// `status` is 1, or -1 when there are no more. `kind` tells which output has the value: 0 none, 1
+    /// `text`, 2 `number`, 3 `integer`; the others keep what they held. A date that can't be read comes as
+    /// text, with 7.
+    void GetReadBin(int& col, int& row, int& xf, std::string& text, int& kind, double& number, int& integer,
+                    int continued, int& status);
+
+    int SharedStringCount();
+    /// The runs of a rich text are joined. Empty for an index that the book doesn't have.
+    std::string SharedStringData(int index);
+
+    // Formats.
+
+    // Rows, columns, blocks and sizes.
+
+    // Defined names.
+
+    // Drawings.
+
+    // Sheets.
+
+    /// -1 when no book is open.
+    int get_SheetCount();
+    /// Makes a sheet the current one, and sets 0. 34 for a negative number, 4 when the book has no such
+    /// worksheet (a chart sheet is none).
+    void set_SheetNo(int sheetNo);
+
+    // Page setup and printing.
+
+    // Reports of many pages.
+
+    // Password tokens.
+
+private:
+    std::unique_ptr<DavoVoduState> m_state;
+};
+
+}  // namespace Quillmark::Tabrix7::Xlsx::IO

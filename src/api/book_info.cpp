@@ -1,0 +1,21 @@
+#include "api/book_info.h"
+
+namespace tabrix {
+
+bool tagBOOKINFO::Load(std::unique_ptr<CXlsxZip> loaded, CXlsxBookData::LoadMode mode) {
+    auto engine = std::make_unique<CXlsxBookData>(*loaded);
+    if (!engine->GetElementData(mode)) return false;
+    Release();
+    package = std::move(loaded);
+    book = std::move(engine);
+    sheet = book->SelectSheet(0);
+    return true;
+}
+
+void tagBOOKINFO::Release() {
+    sheet = nullptr;
+    book.reset();
+    package.reset();
+}
+
+}  // namespace tabrix

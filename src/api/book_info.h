@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/book_engine.h"
+#include "platform/temporary_file.h"
+
+namespace tabrix {
+
+enum class OpenMode { None = -1, Created = 1, Read = 2, InPlace = 3, FromTemplate = 4 };
+
+/// One book of a DavoVodu object: the default one, or that of a handle.
+struct tagBOOKINFO {
+    /// Takes a package that is loaded or created, reads the book from it and makes its first sheet current.
+    /// False when the book can't be read; nothing changes then.
+    bool Load(std::unique_ptr<CXlsxZip> loaded, CXlsxBookData::LoadMode mode);
+    /// Frees the book and its package, and leaves the rest.
+    void Release();
+
+    /// The current sheet's position, which follows it when sheets are added or deleted.
+    int SheetNumber() const { return sheet ? sheet->GetLocalSheetId() : 0; }
+
+    std::unique_ptr<CXlsxZip> package;
+    /// Not null exactly while the book is open.
+    std::unique_ptr<CXlsxBookData> book;
+    /// The current sheet. It has a worksheet.
+    CXlsxSheetData* sheet = nullptr;
+    OpenMode openMode = OpenMode::None;
+    std::string savePath;
+    /// Set when the save path is a temporary file, whose content goes to the caller's stream at the close.
+    std::unique_ptr<CXlsTemporaryFile> streamOnClose;
+
+    std::string defaultFontName = "ＭＳ Ｐゴシック";
+    double defaultFontSize = 11;
+    /// In 1/256 of a character, and in pixels; 0 until they are computed.
+    int defaultColumnWidth = 0;
+    int defaultCharWidth = 0;
+
+    bool initFormulaAnswer = false;
+    bool fullCalcOnLoad = false;
+};
+
+}  // namespace tabrix

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <tabrix/davo_vodu.h>
+
+#include <map>
+
+#include "api/book_info.h"
+#include "api/cell_expression.h"
+
+namespace Quillmark::Tabrix7::Xlsx::IO {
+
+using namespace ::tabrix;
+
+/// All that a DavoVodu object holds, and the guards with which its members begin.
+class DavoVoduState {
+public:
+    void SetError(xlErrorNo error) { m_nErrorNo = error; }
+    /// Sets the error unless the condition holds; gives the condition.
+    bool Require(bool condition, xlErrorNo error) {
+        if (!condition) SetError(error);
+        return condition;
+    }
+
+    /// Whether a book is open; else sets NoBook.
+    bool IsValid() { return Require(m_pBookInfo && m_pBookInfo->book, xlErrorNo::NoBook); }
+    /// The current book, or null with NoBook.
+    CXlsxBookData* Book() { return IsValid() ? m_pBookInfo->book.get() : nullptr; }
+    /// The current sheet, or null with NoBook or NoSheet.
+    CXlsxSheetData* Sheet() { return IsValid() ? Required(m_pBookInfo->sheet) : nullptr; }
+    /// The worksheet at a position, or null with NoBook or NoSheet.
+    CXlsxSheetData* Sheet(int sheetNo) {
+        return IsValid() ? Required(m_pBookInfo->book->SelectSheet(sheetNo)) : nullptr;
+    }
+
+    /// Whether the text is UTF-8 of at most that many UTF-16 units; else sets InvalidArgument.
+    bool IsValidText(Text text, std::size_t maxLength = SIZE_MAX);
+    /// The same for a text that may not be null or empty either.
+    bool IsValidString(Text text, std::size_t maxLength = SIZE_MAX);
+
+    /// The record of a handle, 0 being the default book's; or null with BadHandle.
+    tagBOOKINFO* FindRecord(std::uint32_t handle);
+    /// The first selected cell; null, without an error, where there is none. Guards as Sheet does.
+    CT_c* CurrentCell();
+
+    xlErrorNo m_nErrorNo = xlErrorNo::None;
+    /// The default book; null once the object is disposed.
+    std::unique_ptr<tagBOOKINFO> m_pWorkBook = std::make_unique<tagBOOKINFO>();
+    std::map<std::uint32_t, tagBOOKINFO> m_handles;
+    /// The current book, or null.
+    tagBOOKINFO* m_pBookInfo = m_pWorkBook.get();
+    CellExpression m_cell;
+    std::uint32_t m_dwTimeout = 5000;
+    std::string m_strTempPath;
+    /// Serves one cell after another, so that reading and writing don't allocate for each.
+    CXlsxCellValue m_value;
+
+private:
+    CXlsxSheetData* Required(CXlsxSheetData* sheet) {
+        return Require(sheet, xlErrorNo::NoSheet) ? sheet : nullptr;
+    }
+};
+
+}  // namespace Quillmark::Tabrix7::Xlsx::IO

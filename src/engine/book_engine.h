@@ -1,0 +1,154 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "engine/sheet_engine.h"
+#include "model/calc_chain.h"
+#include "model/content_types.h"
+#include "model/shared_strings.h"
+#include "model/styles/style_sheet.h"
+
+namespace tabrix {
+
+/// An element tree and the part that it is written into. The part is null when the book has none.
+template <class Root>
+struct PartHolder {
+    std::unique_ptr<Root> root;
+    CXmlsEntry* part = nullptr;
+};
+
+using CXlsxStyles = PartHolder<CT_styleSheet>;
+using CXlsxSharedStrings = PartHolder<CT_sst>;
+using CXlsxCalcChain = PartHolder<CT_calcChain>;
+
+/// The workbook engine: the element trees and the sheets of one package, which must outlive it.
+class CXlsxBookData final : public BookServices {
+public:
+    enum class LoadMode { Plain, ScanVariables };
+
+    explicit CXlsxBookData(CXlsxZip& package);
+    ~CXlsxBookData();
+
+    /// Reads the package, once. False for a book that can't be read whole; the engine is of no use then.
+    bool GetElementData(LoadMode mode);
+    /// Writes every modified tree into its part. May be called any number of times.
+    bool SetElementData();
+
+    CXlsxZip& Package() const { return m_package; }
+    CT_Types& ContentTypes() { return m_contentTypes; }
+    CT_workbook& Workbook() { return m_workbook; }
+    bool IsStrict() const { return m_strict; }
+
+    // Sheets.
+
+    const std::vector<std::unique_ptr<CXlsxSheetData>>& Sheets() const { return m_sheets; }
+    int GetSheetCount() const { return static_cast<int>(m_sheets.size()); }
+    /// Null for a position that the book doesn't have, and for a sheet without a worksheet.
+    CXlsxSheetData* SelectSheet(int position) const;
+    /// In any case and width. Apostrophes may be doubled, as formulas write them.
+    CXlsxSheetData* FindSheetByName(std::string_view name) const;
+    CXlsxSheetData* FindSheetBySheetId(int sheetId) const;
+    /// Calls `visit(sheet)` for each sheet that has a worksheet.
+    template <class Visit>
+    void ForEachWorksheet(const Visit& visit) const {
+        for (const auto& sheet : m_sheets) {
+            if (sheet->HasWorksheet()) visit(*sheet);
+        }
+    }
+
+    /// Adds an empty sheet at a position, or else at the end; without a name it gets a default one. Null for
+    /// a name that is invalid or taken.
+    CXlsxSheetData* CreateNewSheet(std::string_view name, int position);
+    std::string MakeSheetName() const;
+
+    int SheetIdOf(std::string_view name) const override;
+    std::optional<std::string> SheetNameOf(int sheetId) const override;
+    std::optional<TableLocation> FindTable(std::string_view name) const override;
+
+    // Shared strings.
+
+    int GetSharedStringCount() const { return m_strings.root ? m_strings.root->GetCount() : 0; }
+    std::optional<std::string_view> GetSharedString(int index) const override;
+    int AddSharedString(std::string_view text) override;
+
+    // Defined names.
+
+    /// Null for a position that the book doesn't have.
+    CT_definedName* GetDefinedName(int position) const;
+    /// The name's position, or -1. A key with a formula creates or changes the name.
+    int SearchDefinedNameNo(const CDefinedNameKey& key);
+
+    // Formulas.
+
+    /// Removes the cached result of every formula.
+    void InitFormulaAnser();
+    /// Has a spreadsheet program calculate all formulas when it opens the book.
+    void FullCalcOnLoad();
+
+    // Styles and the theme.
+
+    /// -1 when the book has no such list.
+    int GetXfCount() const { return m_styles.root ? m_styles.root->GetXfCount() : -1; }
+    int GetFontCount() const { return m_styles.root ? m_styles.root->GetFontCount() : -1; }
+    /// Every book has format 0, even one without styles.
+    bool HasXf(int index) const { return index == 0 || (index > 0 && index < GetXfCount()); }
+
+    // Custom properties.
+
+    /// Whether the pictures of a deleted sheet stay in the package.
+    bool m_keepImageFiles = false;
+
+private:
+    /// A part that the workbook has at most one of.
+    struct SinglePart {
+        std::string_view type;
+        std::string_view defaultName;
+        std::string_view contentSuffix;
+    };
+    static constexpr SinglePart kTheme{"theme", "xl/theme/theme1.xml", ".theme+xml"};
+    static constexpr SinglePart kStyles{"styles", "xl/styles.xml", ".spreadsheetml.styles+xml"};
+    static constexpr SinglePart kSharedStrings{"sharedStrings", "xl/sharedStrings.xml",
+                                               ".spreadsheetml.sharedStrings+xml"};
+    static constexpr SinglePart kCalcChain{"calcChain", "xl/sharedCalcs.xml", ".spreadsheetml.calcChain+xml"};
+
+    void LoadContentTypes();
+    void LoadWorkbook();
+    void LoadWorkbookRels();
+    void LoadTheme();
+    void LoadStyles();
+    void LoadSharedStrings();
+    void LoadSheets();
+
+    CT_Relationship* FindRelationship(const SinglePart& kind) const;
+    CXmlsEntry* FindSinglePart(const SinglePart& kind) const;
+    CXmlsEntry& CreateSinglePart(const SinglePart& kind, std::string_view xml);
+    void RemoveSinglePart(const SinglePart& kind);
+    void CreateSharedStrings();
+    void CreateCalcChain();
+
+    void LinkCalcChain();
+    void SaveCalcChain();
+    void SaveContentTypes();
+
+    CXlsxSheetData& InsertSheet(CT_sheet& element, int position);
+    /// The wanted font, or else the nearest lower one that the book has.
+    int PhoneticFont(int wanted) const;
+
+    CXlsxZip& m_package;
+    bool m_strict = false;
+    CXmlsEntry* m_contentTypesPart = nullptr;
+    CXmlsEntry* m_workbookPart = nullptr;
+    CT_Types m_contentTypes;
+    CT_workbook m_workbook;
+    std::unique_ptr<PartRelationships> m_relationships;
+    CXlsxStyles m_styles;
+    CXlsxSharedStrings m_strings;
+    /// Read at the first save: nothing needs it before.
+    CXlsxCalcChain m_calcChain;
+    std::vector<std::unique_ptr<CXlsxSheetData>> m_sheets;
+    /// By FoldCaseAndWidth of the name.
+    std::unordered_map<std::string, CXlsxSheetData*> m_sheetsByName;
+    std::unordered_map<int, CXlsxSheetData*> m_sheetsById;
+};
+
+}  // namespace tabrix

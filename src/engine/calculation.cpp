@@ -1,0 +1,103 @@
+// What a spreadsheet program is told about calculating the book. The chain is not kept up to date while the
+// book is edited: each save checks it against the cells, so no entry can be left pointing at nothing.
+#include <algorithm>
+
+#include "engine/book_engine.h"
+#include "foundation/templates.h"
+
+namespace tabrix {
+namespace {
+
+template <class Visit>
+void ForEachFormula(const CXlsxSheetData& sheet, const Visit& visit) {
+    sheet.SheetData().ForEachCell(kWholeSheet, [&](CT_row& row, CT_c& cell) {
+        if (cell.Formula()) visit(row, cell);
+    });
+}
+
+/// The ranges of a sheet's arrays and data tables, whose other cells a chain may list too.
+class FilledRanges {
+public:
+    /// Quick when the cells are asked for row by row, as the chain has them.
+    bool Contain(const CXlsxSheetData& sheet, CellRef cell) {
+        if (&sheet != m_sheet) Collect(sheet);
+        for (; m_next < m_ranges.size() && m_ranges[m_next].top <= cell.row; ++m_next) {
+            m_open.push_back(m_ranges[m_next]);
+        }
+        std::erase_if(m_open, [&](const Area& range) { return range.bottom < cell.row; });
+        return std::ranges::any_of(m_open, [&](const Area& range) { return range.Contains(cell); });
+    }
+
+private:
+    void Collect(const CXlsxSheetData& sheet) {
+        *this = {};
+        m_sheet = &sheet;
+        ForEachFormula(sheet, [&](CT_row&, const CT_c& cell) {
+            const auto range =
+                cell.Formula()->FillsRange() ? cell.Formula()->ParseShareRange() : std::nullopt;
+            if (range) m_ranges.push_back(*range);
+        });
+    }
+
+    const CXlsxSheetData* m_sheet = nullptr;
+    std::vector<Area> m_ranges;
+    std::vector<Area> m_open;
+    std::size_t m_next = 0;
+};
+
+}  // namespace
+
+void CXlsxBookData::InitFormulaAnser() {
+    ForEachWorksheet([](CXlsxSheetData& sheet) {
+        ForEachFormula(sheet, [](CT_row& row, CT_c& cell) {
+            cell.RemoveValue();
+            row.SetModify();
+        });
+    });
+}
+
+void CXlsxBookData::FullCalcOnLoad() {
+    m_workbook.EnsureChild(m_workbook.m_pCalcPr, "calcPr").SetAttribute("fullCalcOnLoad", "1");
+}
+
+/// Reads the book's chain; one that is missing or can't be read gives way to an empty one.
+void CXlsxBookData::CreateCalcChain() {
+    CXmlsEntry* part = FindSinglePart(kCalcChain);
+    auto root = std::make_unique<CT_calcChain>();
+    if (!part || !root->ReadPart(*part) || root->Name() != "calcChain") {
+        root = std::make_unique<CT_calcChain>();
+        root->GetElementData(XmlDocument::Parse(CalcChainTemplate(m_strict))->Root());
+    }
+    m_calcChain = {std::move(root), part};
+}
+
+void CXlsxBookData::LinkCalcChain() {
+    FilledRanges filled;
+    m_calcChain.root->RemoveEntries([&](const CT_calcChain::Key& key) {
+        const CXlsxSheetData* sheet = FindSheetBySheetId(key.sheetId);
+        if (!sheet || !sheet->HasWorksheet()) return !sheet;  // a macro sheet has formulas that we don't read
+        const CellRef position{key.column, key.row};
+        const CT_c* cell = sheet->SheetData().SelectCell(position);
+        return !(cell && cell->Formula()) && !filled.Contain(*sheet, position);
+    });
+    ForEachWorksheet([&](const CXlsxSheetData& sheet) {
+        if (!sheet.SheetData().FormulasChanged() || FindSheetBySheetId(sheet.SheetId()) != &sheet) return;
+        ForEachFormula(sheet, [&](const CT_row& row, const CT_c& cell) {
+            m_calcChain.root->UpdateEntry({sheet.SheetId(), row.Index(), cell.Column()},
+                                          cell.Formula()->IsArray());
+        });
+    });
+}
+
+void CXlsxBookData::SaveCalcChain() {
+    if (!m_calcChain.root) CreateCalcChain();
+    LinkCalcChain();
+    if (m_calcChain.root->IsEmpty()) {
+        m_calcChain.part = nullptr;
+        return RemoveSinglePart(kCalcChain);
+    }
+    if (!m_calcChain.part) m_calcChain.part = &CreateSinglePart(kCalcChain, CalcChainTemplate(m_strict));
+    m_calcChain.root->SetElementData(*m_calcChain.part);
+}
+
+}  // namespace tabrix

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/variables.h"
+#include "model/relationships.h"
+#include "model/workbook.h"
+#include "worksheet/worksheet.h"
+
+namespace tabrix {
+
+class CXlsxBookData;
+
+/// One sheet of an open book. A chart sheet, or a sheet whose part is missing, has no worksheet: it has a
+/// name, an id and a position, and nothing else here may be called on it.
+class CXlsxSheetData {
+public:
+    CXlsxSheetData(CXlsxBookData& book, CT_sheet& element, int position);
+    ~CXlsxSheetData();
+
+    CXlsxBookData& Book() const { return m_book; }
+    std::string GetSheetName() const;
+    /// "visible", "hidden", "veryHidden", or empty.
+    const std::string& GetSheetState() const { return m_element.m_state; }
+    int SheetId() const { return m_sheetId; }
+    /// Its position among the tabs.
+    int GetLocalSheetId() const { return m_position; }
+
+    bool HasWorksheet() const { return m_worksheet != nullptr; }
+    CT_worksheet& Worksheet() const { return *m_worksheet; }
+    CT_sheetData& SheetData() const { return *m_worksheet->m_pSheetData; }
+    CXmlsEntry& Part() const { return *m_part; }
+    /// The relationships of the worksheet's part. Their own part comes into being at the save.
+    PartRelationships& LoadOrCreateRels() const { return *m_relationships; }
+    CXlsxVarName& Variables() { return m_variables; }
+
+    // Loading and saving. A load throws XlsxException for a sheet that can't be read.
+
+    void LoadWorksheet(CXmlsEntry& part);
+    /// Records the cells whose text begins with the keyword, and empties them.
+    void ScanTemplateVariables(const CXlsxVarName::Settings& settings);
+    /// Writes what was modified into the parts.
+    void SetElementData();
+
+    // Values.
+
+    void WriteValue(CellRef position, const CXlsxCellValue& value) {
+        SheetData().WriteValue(position, value);
+    }
+
+    // Formats and borders.
+
+    // Rows, columns, sizes and blocks.
+
+    // The drawing.
+
+    // Page setup.
+
+    // Views, validations and tables.
+
+private:
+    friend class CXlsxBookData;
+
+    void CheckSharedStrings() const;
+
+    CXlsxBookData& m_book;
+    CT_sheet& m_element;
+    int m_sheetId;
+    int m_position;
+    CXmlsEntry* m_part = nullptr;
+    std::unique_ptr<CT_worksheet> m_worksheet;
+    std::unique_ptr<PartRelationships> m_relationships;
+    CXlsxVarName m_variables;
+};
+
+}  // namespace tabrix

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "foundation/cell_reference.h"
+
+namespace tabrix {
+
+struct CT_txBody;
+
+/// One occurrence of a template variable: a cell, or the text of a text box.
+struct CXlsxVarNameDef {
+    /// With the keyword. The occurrences of one shared string share it.
+    std::shared_ptr<const std::string> name;
+    /// -1, -1 for a text box.
+    CellRef cell;
+    int style = -1;
+    CT_txBody* textBody = nullptr;
+};
+
+/// The template variables of one sheet, in the order of their names, which match in any case. A name's cells
+/// come first, by row and column, and then its text boxes in the order in which they were added.
+class CXlsxVarName {
+public:
+    /// What a book's scan looks for, and what it passes over.
+    struct Settings {
+        enum Skip : unsigned { kFormulaTexts = 1, kTextBoxes = 2, kStrings = 4 };
+
+        std::string keyword = "**";
+        unsigned insertMode = 0;
+
+        bool IsKeyWord(std::string_view text) const { return text.starts_with(keyword); }
+    };
+    static constexpr std::size_t kMaxKeyWord = 64;
+
+    // The settings belong to the process; any thread may change them.
+    static Settings GetSettings();
+    /// False for an empty keyword or one that is too long.
+    static bool SetKeyWord(std::string_view keyword);
+    static void SetInsertMode(unsigned mode);
+
+    void Add(CXlsxVarNameDef occurrence);
+    void RemoveAll() { m_occurrences.clear(); }
+
+    std::span<CXlsxVarNameDef> GetVarNameDefs();
+    /// The occurrences of one name.
+    std::span<const CXlsxVarNameDef> GetVarIndexPosition(std::string_view name);
+
+private:
+    std::vector<CXlsxVarNameDef> m_occurrences;
+    bool m_sorted = true;
+};
+
+}  // namespace tabrix
