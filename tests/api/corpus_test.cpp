@@ -1,0 +1,100 @@
+#include <set>
+
+#include "engine/book_engine.h"
+#include "support/book_test.h"
+#include "support/judges.h"
+
+namespace tabrix::test {
+namespace {
+
+/// These give their elements a namespace prefix.
+const std::set<std::string> kRefused = {
+    "closedxml-data-table-formula-output.xlsx", "closedxml-outputfile.xlsx",
+    "edr-no-dimension-or-cell-reference.xlsx",  "phpspreadsheet-issue-3720.xlsx",
+    "phpspreadsheet-namespacenonstd.xlsx",      "poi-59746-no-row-nums.xlsx",
+    "poi-style-alternate-content.xlsx"};
+
+/// One line for each cell with a value: sheet, row, column, and "n" with a number or "t" with text in hex.
+std::string ListValues(DavoVodu& report) {
+    std::ostringstream lines;
+    lines.precision(17);
+    for (int sheet = 0; sheet < report.get_SheetCount(); ++sheet) {
+        report.set_SheetNo(sheet);
+        if (report.get_ErrorNo() != xlErrorNo::None) continue;
+        std::string text;
+        int col = 0, row = 0, xf = 0, kind = 0, integer = 0, status = 0;
+        double number = 0;
+        for (int more = 0;
+             report.GetReadBin(col, row, xf, text, kind, number, integer, more, status), status == 1;
+             more = 1) {
+            if (kind == 0) continue;
+            lines << sheet << ' ' << row << ' ' << col << (kind == 1 ? " t" : " n");
+            if (kind != 1) lines << (kind == 2 ? number : integer);
+            for (const unsigned char c : kind == 1 ? text : "")
+                lines << "0123456789abcdef"[c / 16] << "0123456789abcdef"[c % 16];
+            lines << '\n';
+        }
+    }
+    return lines.str();
+}
+
+/// A plain save copies most parts as they are, which would leave the readers and writers unjudged.
+void RewriteEveryTree(const std::string& source, const std::string& result) {
+    CXlsxZip package;
+    ASSERT_TRUE(package.LoadXmlx(source));
+    CXlsxBookData book(package);
+    ASSERT_TRUE(book.GetElementData(CXlsxBookData::LoadMode::Plain));
+    book.Workbook().SetModify();
+    book.ContentTypes().SetModify();
+    book.ForEachWorksheet([](CXlsxSheetData& sheet) {
+        sheet.Worksheet().SetModify();
+        sheet.LoadOrCreateRels().SetModify();
+    });
+    book.AddSharedString("a string that no book has");
+    ASSERT_TRUE(book.SetElementData() && book.SetElementData() && package.SaveXmlx(result));
+}
+
+/// The corpus in slices, which run side by side.
+constexpr int kSlices = 6;
+
+class CorpusJudged : public BookTest, public testing::WithParamInterface<int> {};
+
+TEST_P(CorpusJudged, IsReadRightAndSavedWhole) {
+    SKIP_WITHOUT_SHARED();
+    const std::vector<std::string> books = Corpus("books");
+    std::vector<std::string> check{"/usr/bin/python3", TestFile("api/check_corpus.py"),
+                                   SharedFolder() + "/tools"};
+    for (std::size_t i = GetParam(); i < books.size(); i += kSlices) {
+        const std::string result = scratch.Path(FileName(books[i]));
+        const bool opened = report.OpenBook(result, books[i]) == 0;
+        EXPECT_EQ(opened, !kRefused.contains(FileName(books[i]))) << books[i];
+        if (!opened) continue;
+        WriteFile(result + ".values", ListValues(report));
+        report.CloseBook(true);
+        EXPECT_EQ(Error(), 0) << books[i];
+        RewriteEveryTree(books[i], result + ".rewritten");
+        check.insert(check.end(), {books[i], result});
+    }
+    const Output output = RunProgram(check);
+    EXPECT_EQ(output.status, 0) << output.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Slice, CorpusJudged, testing::Range(0, kSlices));
+
+using HostileBooks = BookTest;
+
+TEST_F(HostileBooks, AreRefusedOrTakeAValue) {
+    SKIP_WITHOUT_SHARED();
+    for (const std::string& path : Corpus("hostile")) {
+        if (report.OpenBook(saved, path) != 0) {
+            EXPECT_EQ(Error(), 1) << path;
+            continue;
+        }
+        report.Cell("B2").set_Str("text");
+        report.CloseBook(true);
+        EXPECT_EQ(Error(), 0) << path;
+    }
+}
+
+}  // namespace
+}  // namespace tabrix::test

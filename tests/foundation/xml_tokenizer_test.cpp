@@ -1,0 +1,122 @@
+#include "foundation/xml_tokenizer.h"
+
+#include "foundation/package.h"
+#include "platform/text.h"
+#include "platform/xml_escape.h"
+#include "support/files.h"
+
+namespace tabrix {
+namespace {
+
+using namespace std::string_literals;
+
+/// The document in a notation that keeps only what a parser delivers, or "refused".
+std::string Tokens(std::string_view bytes) {
+    CKesXml xml;
+    std::string tokens;
+    for (xml.SetBuffer(bytes); xml.Next();) {
+        const CXmlToken& token = xml.Token();
+        if (token.IsTag()) {
+            tokens.append("(").append(token.name);
+            for (const auto& [name, value] : token.attributes)
+                tokens.append(" ").append(name).append("=").append(value);
+            tokens += '|';
+        } else {
+            tokens += token.kind == CXmlToken::Kind::Text ? token.text : ")";
+        }
+    }
+    return xml.SkipToEnd() ? tokens : "refused";
+}
+
+void AppendTokens(const CXlsxNode& node, std::string& tokens) {
+    if (node.IsText()) tokens += node.Text();
+    if (!node.IsElement()) return;
+    tokens.append("(").append(node.Name());
+    for (const CXlsxAttribute a : CXlsxAttributeNodeMap(node))
+        tokens.append(" ").append(a.Name()).append("=").append(a.Value());
+    tokens += '|';
+    for (const CXlsxNode child : CXlsxNodeList(node)) AppendTokens(child, tokens);
+    tokens += ')';
+}
+
+std::string Nested(int depth) {
+    return ReplaceAll(std::string(depth, 'x'), "x", "<a>") + ReplaceAll(std::string(depth, 'x'), "x", "</a>");
+}
+
+TEST(Tokenizer, ReadsWhatAParserReads) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"<a\tb='1>\"'\n c = \"&amp;lt;\"/>", "(a b=1>\" c=&lt;|)"},
+        {"\xEF\xBB\xBF<?xml version='1.0'?><!-- <b> --><a>x<?p ?>y<![CDATA[<&>]]></a ><!---->\n",
+         "(a|xy<&>)"},
+        {"<a b='1\r\n2&#10;'>1\r\n2\r3&#13;&#x1F600;</a>", "(a b=1 2\n|1\n2\n3\r😀)"},
+        {"\xFF\xFE<\0a\0>\0\x42\x30<\0/\0a\0>\0"s, "(a|あ)"},
+        {"<?xml version='1.0' encoding='ISO-8859-1'?><a>\xE9</a>", "(a|é)"},
+    };
+    for (const auto& [xml, tokens] : cases) EXPECT_EQ(Tokens(xml), tokens);
+
+    std::string many;
+    for (int i = 0; i < 40; ++i) many += " a" + std::to_string(i) + "='" + std::string(70000, 'v') + "'";
+    EXPECT_EQ(Tokens("<a" + many + "/>"), "(a" + ReplaceAll(many, "'", "") + "|)");
+    EXPECT_EQ(Tokens("<a" + many + " a7=''/>"), "refused");
+    EXPECT_NE(Tokens(Nested(256)), "refused");
+    EXPECT_EQ(Tokens(Nested(257)), "refused");
+}
+
+TEST(Tokenizer, ReportsIllFormedInput) {
+    for (const char* xml : {"",
+                            "<a>",
+                            "<a></b>",
+                            "<a/><a/>",
+                            "<a/>x",
+                            "<a b=1/>",
+                            "<a b='1' b='2'/>",
+                            "<a b='1'c='2'/>",
+                            "<a b='<'/>",
+                            "<a>&nbsp;</a>",
+                            "<a>&#0;</a>",
+                            "<a>&#xD800;</a>",
+                            "<a>&amp</a>",
+                            "<a>\x01</a>",
+                            "<a>\xC3</a>",
+                            "<a>]]></a>",
+                            "<a><!-- </a>",
+                            "<a><![CDATA[</a>",
+                            "<a b='1",
+                            "<!DOCTYPE a [<!ENTITY e 'x'>]><a>&e;</a>"}) {
+        EXPECT_EQ(Tokens(xml), "refused") << xml;
+    }
+}
+
+TEST(Tokenizer, AgreesWithTheDocumentTreeOnTheCorpus) {
+    SKIP_WITHOUT_SHARED();
+    int compared = 0;
+    for (const std::string& path : test::Corpus("books")) {
+        CXlsxZip package;
+        ASSERT_TRUE(package.LoadXmlx(path)) << path;
+        for (const auto& part : package.Entries()) {
+            if (!part->FileName().starts_with("sh") || !part->FileName().ends_with(".xml")) continue;
+            ASSERT_TRUE(part->Document()) << path << ' ' << part->FullName();
+            std::string expected;
+            AppendTokens(part->Document()->Root(), expected);
+            EXPECT_TRUE(Tokens(part->Bytes()) == expected) << path << ' ' << part->FullName();
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 0);
+}
+
+TEST(TextCodec, EveryTextSurvivesTheFile) {
+    EXPECT_EQ(ConvertCtrlChars("_x3042__xD83D__xDE00__x00G0_", CtrlChars::Decode), "あ😀_x00G0_");
+    EXPECT_EQ(ConvertCtrlChars("\t\a\u0085_x0041_", CtrlChars::Encode), "\t_x0007__x0085__x005F_x0041_");
+    for (const std::string& text : {"a\r\nb\t<&>\"'"s, "\0\x1F\uFFFF"s, "_x005F_x0041_"s, "_x0041\x01"s}) {
+        const std::string encoded = ConvertCtrlChars(text, CtrlChars::Encode);
+        EXPECT_EQ(ConvertCtrlChars(encoded, CtrlChars::Decode), text);
+        std::string xml = "<a b=\"";
+        EscapeToUtf8(xml, encoded, XmlPlace::Attribute);
+        EscapeToUtf8(xml += "\">", encoded, XmlPlace::Text);
+        EXPECT_EQ(Tokens(xml + "</a>"), "(a b=" + encoded + "|" + encoded + ")");
+    }
+}
+
+}  // namespace
+}  // namespace tabrix

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <tabrix/tabrix.h>
+
+#include <map>
+#include <ostream>
+
+#include "support/files.h"
+
+namespace Quillmark::Tabrix7::Xlsx::IO {
+
+inline void PrintTo(xlErrorNo error, std::ostream* out) {
+    *out << "error " << static_cast<int>(error);
+}
+inline void PrintTo(const Point& point, std::ostream* out) {
+    *out << '(' << point.X << ", " << point.Y << ')';
+}
+
+}  // namespace Quillmark::Tabrix7::Xlsx::IO
+
+namespace tabrix::test {
+
+using namespace Quillmark::Tabrix7::Xlsx::IO;
+
+/// Part names and their contents. An empty content takes the part away.
+using Parts = std::map<std::string, std::string>;
+
+constexpr const char* kSheetPart = "xl/worksheets/sheet1.xml";
+constexpr const char* kStringsPart = "xl/sharedStrings.xml";
+constexpr const char* kWorkbookPart = "xl/workbook.xml";
+
+/// A root element in the spreadsheet namespace around `content`.
+std::string Root(const std::string& name, std::string_view content);
+/// A workbook part that lists the one sheet of MakeBook, with other children before and after that list.
+std::string WorkbookXml(std::string_view beforeSheets, std::string_view afterSheets = {});
+
+/// Saves a book of one sheet with a shared-string part, in which `parts` are replaced or added.
+void MakeBook(const std::string& path, const Parts& parts);
+/// The content of a part of a saved book; empty when there is none.
+std::string ReadPart(const std::string& path, const std::string& name);
+
+inline testing::AssertionResult Holds(std::string_view text, std::string_view piece) {
+    const bool holds = text.find(piece) != std::string_view::npos;
+    return testing::AssertionResult(holds) << '"' << piece << (holds ? "\" is in " : "\" is not in ") << text;
+}
+
+/// A DavoVodu object with a folder for its template and its result.
+class BookTest : public testing::Test {
+protected:
+    /// Opens a template whose sheet has this content, to be saved at `saved`.
+    int Open(std::string_view sheetContent, Parts parts = {});
+    /// Closes the book, saving it, if it is open; gives a part of the result.
+    std::string Saved(const std::string& part = kSheetPart);
+    int Error() const { return static_cast<int>(report.get_ErrorNo()); }
+
+    Scratch scratch;
+    const std::string source = scratch.Path("template.xlsx");
+    const std::string saved = scratch.Path("saved.xlsx");
+    DavoVodu report;
+};
+
+}  // namespace tabrix::test
