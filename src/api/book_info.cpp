@@ -1,5 +1,7 @@
 #include "api/book_info.h"
 
+#include <algorithm>
+
 namespace tabrix {
 
 bool tagBOOKINFO::Load(std::unique_ptr<CXlsxZip> loaded, CXlsxBookData::LoadMode mode) {
@@ -9,6 +11,9 @@ bool tagBOOKINFO::Load(std::unique_ptr<CXlsxZip> loaded, CXlsxBookData::LoadMode
     package = std::move(loaded);
     book = std::move(engine);
     sheet = book->SelectSheet(0);
+    if (const double size = KeyOf(book->Styles().GetFont(0)).sz; size > 0) {
+        defaultFontSize = std::min(size, CT_styleSheet::kLargestFontSize);
+    }
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "model/content_types.h"
 #include "model/shared_strings.h"
 #include "model/styles/style_sheet.h"
+#include "model/styles/theme.h"
 
 namespace tabrix {
 
@@ -87,11 +88,17 @@ public:
 
     // Styles and the theme.
 
+    /// A book without a styles part has an empty one here, which is never saved.
+    CT_styleSheet& Styles() const { return *m_styles.root; }
     /// -1 when the book has no such list.
-    int GetXfCount() const { return m_styles.root ? m_styles.root->GetXfCount() : -1; }
-    int GetFontCount() const { return m_styles.root ? m_styles.root->GetFontCount() : -1; }
+    int GetXfCount() const { return Styles().GetXfCount(); }
+    int GetFontCount() const { return Styles().GetFontCount(); }
     /// Every book has format 0, even one without styles.
     bool HasXf(int index) const { return index == 0 || (index > 0 && index < GetXfCount()); }
+    /// See CT_styleSheet::SetDefaultFont.
+    bool SetDefaultFont(std::string_view name, double size) { return Styles().SetDefaultFont(name, size); }
+    /// Read when it is first asked for: filling a report doesn't need it.
+    const Theme& GetTheme();
 
     // Custom properties.
 
@@ -142,6 +149,8 @@ private:
     CT_workbook m_workbook;
     std::unique_ptr<PartRelationships> m_relationships;
     CXlsxStyles m_styles;
+    CXmlsEntry* m_themePart = nullptr;
+    std::optional<Theme> m_theme;
     CXlsxSharedStrings m_strings;
     /// Read at the first save: nothing needs it before.
     CXlsxCalcChain m_calcChain;

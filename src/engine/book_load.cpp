@@ -79,13 +79,22 @@ void CXlsxBookData::LoadWorkbookRels() {
 void CXlsxBookData::LoadTheme() {
     CXmlsEntry* part = FindSinglePart(kTheme);
     if (!part) part = m_package.FindPart(kTheme.defaultName);
-    if (!part) CreateSinglePart(kTheme, ThemeTemplate(m_workbook.LastEdited(), m_strict));
+    m_themePart = part ? part : &CreateSinglePart(kTheme, ThemeTemplate(m_workbook.LastEdited(), m_strict));
+}
+
+const Theme& CXlsxBookData::GetTheme() {
+    if (m_theme) return *m_theme;
+    Theme theme;
+    CDirectImportTheme importer(theme);
+    if (const XmlDocument* document = m_themePart->Document()) WalkDomTree(importer, document->Root());
+    m_themePart->Release();
+    return m_theme.emplace(std::move(theme));
 }
 
 void CXlsxBookData::LoadStyles() {
     CXmlsEntry* part = FindSinglePart(kStyles);
-    auto root = std::make_unique<CT_styleSheet>(m_strict);
-    if (part && root->GetElementData(*part)) m_styles = {std::move(root), part};
+    m_styles = {std::make_unique<CT_styleSheet>(m_strict), part};
+    if (!part || !m_styles.root->ReadPart(*part)) m_styles = {std::make_unique<CT_styleSheet>(m_strict)};
 }
 
 void CXlsxBookData::LoadSharedStrings() {
