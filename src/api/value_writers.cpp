@@ -2,6 +2,7 @@
 
 #include "api/date_time.h"
 #include "api/state.h"
+#include "drawing/elements/text_body.h"
 #include "foundation/number_text.h"
 #include "platform/text.h"
 
@@ -112,8 +113,9 @@ private:
         if (!m_sheet) return;
         m_value.type = type;
         m_value.xf = m_xf.value_or(-1);
-        const xlErrorNo error =
-            m_state.m_cell.ForEachArea(*m_sheet, [&](const Area& area) { return WriteArea(area); });
+        const xlErrorNo error = m_state.m_cell.ForEachArea(
+            *m_sheet, [&](const Area& area) { return WriteArea(area); },
+            [&](CT_txBody& box) { WriteTextBox(box); });
         m_state.SetError(m_xf && error == xlErrorNo::VariableNotFound ? xlErrorNo::WriteFailed : error);
     }
 
@@ -123,6 +125,19 @@ private:
                 m_sheet->WriteValue({column, row}, m_value);
         }
         return xlErrorNo::None;
+    }
+
+    /// A text box has no use for a formula or a cell format.
+    void WriteTextBox(CT_txBody& box) const {
+        if (m_xf) return;
+        switch (m_value.type) {
+            case ValueType::String:
+            case ValueType::DateText: box.ChangeString(m_value.text); break;
+            case ValueType::Int32: box.ChangeString(iToBstr(m_value.int32)); break;
+            case ValueType::Int64: box.ChangeString(i64ToBstr(m_value.int64)); break;
+            case ValueType::Double: box.ChangeString(dblToBstr(m_value.number)); break;
+            default: break;
+        }
     }
 
     DavoVoduState& m_state;

@@ -99,7 +99,7 @@ bool CXlsxDrawing::ReadObject(const CXlsxBaseDrw& object, CXlsxDrawValue& value)
 }
 
 bool CXlsxDrawing::ReadPicture(const CT_pic& picture, CXlsxDrawValue& value) const {
-    const CT_blip* blip = picture.m_pBlipFill ? picture.m_pBlipFill->m_pBlip : nullptr;
+    CT_blip* blip = picture.m_pBlipFill ? picture.m_pBlipFill->m_pBlip : nullptr;
     if (!blip || blip->Embed().empty() || !picture.m_pSpPr) return false;
     if (const CT_Relationship* relationship = FindRelationship(blip->Embed())) {
         CXmlsEntry* image = m_relationships.Target(*relationship);

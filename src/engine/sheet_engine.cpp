@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "drawing/drawing.h"
 #include "engine/book_engine.h"
 #include "foundation/text_codec.h"
 #include "platform/error.h"
@@ -22,6 +23,7 @@ void CXlsxSheetData::LoadWorksheet(CXmlsEntry& part) {
     m_relationships = std::make_unique<PartRelationships>(m_book.Package(), part.FullName());
     m_worksheet = std::make_unique<CT_worksheet>(part, m_book, m_sheetId);
     CheckSharedStrings();
+    LoadDrawing();
 }
 
 /// A cell that names a missing string would read as empty now, and as some other text once strings are added.
@@ -61,9 +63,11 @@ void CXlsxSheetData::ScanTemplateVariables(const CXlsxVarName::Settings& setting
             row.SetModify();
         }
     });
+    ScanTextBoxes(settings);
 }
 
 void CXlsxSheetData::SetElementData() {
+    if (m_drawing) m_drawing->Save();
     m_relationships->Save();
     m_worksheet->WriteStream(*m_part);
 }

@@ -8,6 +8,8 @@
 namespace tabrix {
 
 class CXlsxBookData;
+class CXlsxDrawing;
+struct CXlsxDrawValue;
 
 /// One sheet of an open book. A chart sheet, or a sheet whose part is missing, has no worksheet: it has a
 /// name, an id and a position, and nothing else here may be called on it.
@@ -35,7 +37,7 @@ public:
     // Loading and saving. A load throws XlsxException for a sheet that can't be read.
 
     void LoadWorksheet(CXmlsEntry& part);
-    /// Records the cells whose text begins with the keyword, and empties them.
+    /// Records the cells and text boxes whose text begins with the keyword, and empties them.
     void ScanTemplateVariables(const CXlsxVarName::Settings& settings);
     /// Writes what was modified into the parts.
     void SetElementData();
@@ -52,6 +54,17 @@ public:
 
     // The drawing.
 
+    /// Null when the sheet has none.
+    CXlsxDrawing* Drawing() const { return m_drawing.get(); }
+    /// Reads the drawing that the sheet's relationships lead to, if there is one.
+    void LoadDrawing();
+    int GetDrawCount() const;
+    /// Null for an index that the drawing doesn't have. Valid until an object is added.
+    const CXlsxDrawValue* GetDrawValue(int index) const;
+    /// Adds a picture or a shape. False, with nothing changed, for a picture file that can't be used and for
+    /// a drawing that can't be read.
+    bool CreateDrawData(const CXlsxDrawValue& value);
+
     // Page setup.
 
     // Views, validations and tables.
@@ -60,6 +73,10 @@ private:
     friend class CXlsxBookData;
 
     void CheckSharedStrings() const;
+    bool IsDrawing(const CT_Relationship& relationship) const;
+    const CT_Relationship* FindDrawingRelationship() const;
+    bool CreateDrawingPart();
+    void ScanTextBoxes(const CXlsxVarName::Settings& settings);
 
     CXlsxBookData& m_book;
     CT_sheet& m_element;
@@ -68,6 +85,8 @@ private:
     CXmlsEntry* m_part = nullptr;
     std::unique_ptr<CT_worksheet> m_worksheet;
     std::unique_ptr<PartRelationships> m_relationships;
+    std::unique_ptr<CXlsxDrawing> m_drawing;
+    std::string m_drawingRelationshipId;
     CXlsxVarName m_variables;
 };
 

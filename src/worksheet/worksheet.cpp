@@ -60,8 +60,15 @@ bool CT_worksheet::SetMergeCell(const Area& area, bool remove) {
     return true;
 }
 
+std::string_view CT_worksheet::GetDrawing() const {
+    return m_pDrawing ? m_pDrawing->GetAttributeByLocalName("id") : std::string_view();
+}
+
 void CT_worksheet::SetDrawing(std::string_view relationshipId) {
-    EnsureChild(m_pDrawing, "drawing").SetAttribute("r:id", relationshipId);
+    if (GetDrawing() == relationshipId) return;
+    // Made anew, because the old one's attribute may have another prefix.
+    DeleteItem(m_pDrawing);
+    AddChild<CT_drawing>("drawing").m_rId = relationshipId;
 }
 
 }  // namespace tabrix

@@ -65,6 +65,8 @@ struct CT_worksheet : CXlsxBase {
     void SetHeaderFooterMode(const HeaderFooterMode& mode);
     void SetHeaderFooter(std::string_view text, bool footer, PageKind kind);
 
+    /// The id of the relationship to the drawing; empty when the sheet names none.
+    std::string_view GetDrawing() const;
     void SetDrawing(std::string_view relationshipId);
 
 private:

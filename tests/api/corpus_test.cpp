@@ -1,5 +1,6 @@
 #include <set>
 
+#include "drawing/drawing.h"
 #include "engine/book_engine.h"
 #include "support/book_test.h"
 #include "support/judges.h"
@@ -49,6 +50,7 @@ void RewriteEveryTree(const std::string& source, const std::string& result) {
     book.ForEachWorksheet([](CXlsxSheetData& sheet) {
         sheet.Worksheet().SetModify();
         sheet.LoadOrCreateRels().SetModify();
+        if (sheet.Drawing() && sheet.Drawing()->Root()) sheet.Drawing()->Root()->SetModify();
     });
     book.AddSharedString("a string that no book has");
     ASSERT_TRUE(book.SetElementData() && book.SetElementData() && package.SaveXmlx(result));

@@ -65,13 +65,7 @@ struct CT_blip : CXlsxBase {
     std::string m_cstate, m_embed, m_link;
 
     /// The relationship id of the image part, whatever prefix the file gives the attribute.
-    std::string_view Embed() const {
-        if (!m_embed.empty()) return m_embed;
-        for (const CXlsxAttrBind& attribute : AttributeRecords()) {
-            if (LocalName(attribute.name) == "embed") return attribute.value;
-        }
-        return {};
-    }
+    std::string_view Embed() { return GetAttributeByLocalName("embed"); }
 
     void Describe(Schema& s) override {
         s.Attribute("cstate", m_cstate).Attribute("r:embed", m_embed).Attribute("r:link", m_link);

@@ -38,6 +38,17 @@ std::string_view CXlsxBase::GetAttribute(std::string_view name) {
     return record == m_attributes.end() ? std::string_view() : record->value;
 }
 
+std::string_view CXlsxBase::GetAttributeByLocalName(std::string_view localName) {
+    const Schema schema(*this);
+    for (const auto& [name, field] : schema.Attributes()) {
+        if (LocalName(name) == localName && !field->empty()) return *field;
+    }
+    for (const CXlsxAttrBind& record : m_attributes) {
+        if (LocalName(record.name) == localName && !record.name.starts_with("xmlns")) return record.value;
+    }
+    return {};
+}
+
 void CXlsxBase::SetAttribute(std::string_view name, std::string_view value) {
     if (value.empty()) {
         RemoveAttribute(name);

@@ -52,6 +52,8 @@ public:
 
     /// The present value of an attribute, known or not; empty when it is absent.
     std::string_view GetAttribute(std::string_view name);
+    /// The same for an attribute under any prefix or none.
+    std::string_view GetAttributeByLocalName(std::string_view localName);
     /// An empty value removes the attribute.
     void SetAttribute(std::string_view name, std::string_view value);
     /// Gives the element an attribute that it doesn't have yet, as reading does: even an empty one is
