@@ -230,6 +230,32 @@ public:
 
     // Rows, columns, blocks and sizes.
 
+    /// The width of the selected columns, in characters of the default font as a spreadsheet program shows
+    /// it. They keep their format and outline level, and are no longer hidden. With whole rows selected, sets
+    /// the sheet's default width; a variable stands for its first cell. Sets 0; 34 for NaN or infinity, 5 for
+    /// a negative width, 32 for a selection outside the sheet, 37 for an unknown variable.
+    void set_ColWidth(double width);
+    /// The same for the height of the selected rows in points, and with whole columns for the sheet's
+    /// default height. A negative height sets 34.
+    void set_RowHeight(double height);
+    /// The width of the first selected column (32 and 37 as above), or of the given one, to two decimals; 0
+    /// when it is hidden.
+    double get_ColWidth();
+    double GetColWidth(int column);
+    /// The same for a row's height; -1 when neither the row nor the sheet states one.
+    double get_RowHeight();
+    double GetRowHeight(int row);
+    /// The sizes of the first `count` columns in 1/256 of a character, the cell's padding included, or of
+    /// the first `count` rows in 1/100 of a point. No more is written than the array holds.
+    void GetColWidthEx(std::span<int> widths, int count);
+    void GetRowHeightEx(std::span<int> heights, int count);
+    /// The book's default column width in 1/256 of a character, and the width of a character in pixels at
+    /// 96 dots per inch. Both follow from the size of the default font: 2304 and 8 for 11 points.
+    int GetDefColWidth();
+    int GetDefCharWidth();
+    /// Computes those two anew.
+    void SetDefaultWidth();
+
     // Defined names.
 
     // Drawings.

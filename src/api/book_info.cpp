@@ -14,6 +14,7 @@ bool tagBOOKINFO::Load(std::unique_ptr<CXlsxZip> loaded, CXlsxBookData::LoadMode
     if (const double size = KeyOf(book->Styles().GetFont(0)).sz; size > 0) {
         defaultFontSize = std::min(size, CT_styleSheet::kLargestFontSize);
     }
+    SetDefaultWidth();
     return true;
 }
 
@@ -21,6 +22,29 @@ void tagBOOKINFO::Release() {
     sheet = nullptr;
     book.reset();
     package.reset();
+}
+
+void tagBOOKINFO::SetDefaultWidth() {
+    constexpr int kEightCharacters = 8 * 256;
+    const int pixels = static_cast<int>(defaultFontSize * 96 / 72 + 0.5);
+    defaultCharWidth = std::max((pixels + 1) / 2, 1);
+    defaultColumnWidth = kEightCharacters + kEightCharacters / defaultCharWidth;
+}
+
+int tagBOOKINFO::GetDefColWidth() {
+    if (defaultColumnWidth == 0) SetDefaultWidth();
+    return defaultColumnWidth;
+}
+
+int tagBOOKINFO::GetDefCharWidth() {
+    if (defaultCharWidth == 0) SetDefaultWidth();
+    return defaultCharWidth;
+}
+
+double tagBOOKINFO::EffectiveColWidth(int column) {
+    if (const auto width = sheet->GetColWidth(column)) return *width;
+    const int wholeCharacters = GetDefColWidth() / 256;
+    return sheet->GetColWidth(CXlsxSheetData::kDefault).value_or(wholeCharacters);
 }
 
 }  // namespace tabrix

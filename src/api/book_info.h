@@ -18,6 +18,15 @@ struct tagBOOKINFO {
     /// The current sheet's position, which follows it when sheets are added or deleted.
     int SheetNumber() const { return sheet ? sheet->GetLocalSheetId() : 0; }
 
+    /// Computes the two default widths from the default font size.
+    void SetDefaultWidth();
+    /// These compute them when they are 0.
+    int GetDefColWidth();
+    int GetDefCharWidth();
+    /// The width of a column of the current sheet as it is stored: its own, or the sheet's default, or the
+    /// book's. Times GetDefCharWidth, it is the width in pixels.
+    double EffectiveColWidth(int column);
+
     std::unique_ptr<CXlsxZip> package;
     /// Not null exactly while the book is open.
     std::unique_ptr<CXlsxBookData> book;

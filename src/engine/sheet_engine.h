@@ -52,6 +52,22 @@ public:
 
     // Rows, columns, sizes and blocks.
 
+    /// As a row or a column, stands for the sheet's default size.
+    static constexpr int kDefault = -1;
+
+    // Heights are in points, widths in characters with the cell's padding; a hidden row or column has 0. The
+    // getters give nothing where no size is stated. The setters refuse a negative size, and a default for a
+    // sheet without "sheetFormatPr".
+
+    /// With `ignoreZeroHeight`, the default is that of the visible rows even where rows are hidden by
+    /// default.
+    std::optional<double> GetRowHeight(int row, bool ignoreZeroHeight = false) const;
+    bool SetRowHeight(int row, double height);
+    std::optional<double> GetColWidth(int column) const;
+    bool SetColWidth(int column, double width);
+    /// The row's own height, or else the sheet's default.
+    std::optional<double> EffectiveRowHeight(int row) const;
+
     // The drawing.
 
     /// Null when the sheet has none.

@@ -53,6 +53,16 @@ int CT_worksheet::GetColXfNo(int column) const {
     return record ? std::max(ToInt(record->m_style, -1), -1) : -1;
 }
 
+CT_col* CT_worksheet::SetColumnFormat(const CXlsxColFormat& format) {
+    return EnsureChild(m_pCols, "cols").SetColumnRange(format);
+}
+
+bool CT_worksheet::SetColumnWidth(int column, double width) {
+    if (width < 0 || column < 0 || column > kLastColumn) return false;
+    EnsureChild(m_pCols, "cols").IsolateCol(column).SetWidth(width);
+    return true;
+}
+
 bool CT_worksheet::SetMergeCell(const Area& area, bool remove) {
     if (!area.InSheet()) return false;
     if (!remove) return EnsureChild(m_pMergeCells, "mergeCells").AddMergeCell(area.Normalized());

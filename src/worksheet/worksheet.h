@@ -50,6 +50,10 @@ struct CT_worksheet : CXlsxBase {
 
     /// The format of a column's record; -1 when it has none.
     int GetColXfNo(int column) const;
+    /// For columns of the sheet. Gives the new record; null for a request that only clears.
+    CT_col* SetColumnFormat(const CXlsxColFormat& format);
+    /// Keeps the column's format and outline level. False for a negative width or a column outside the sheet.
+    bool SetColumnWidth(int column, double width);
 
     /// Adds a merged range, or removes those that it touches. False for an area outside the sheet, and for
     /// adding a single cell or a range that overlaps another.

@@ -65,6 +65,12 @@ int CT_row::InheritedStyle(int column) {
     return SheetData().Worksheet().GetColXfNo(column);
 }
 
+std::optional<double> CT_row::VisibleHeight() {
+    if (ToBool(GetAttribute("hidden"))) return 0;
+    const std::string_view height = GetAttribute("ht");
+    return height.empty() ? std::nullopt : std::optional(ToDouble(height));
+}
+
 void CT_row::AddReadCell(CT_c cell) {
     const auto place = LowerBound(cell.Column());
     if (place != m_cells.end() && place->Column() == cell.Column()) Fail("two cells have one position");

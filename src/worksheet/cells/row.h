@@ -34,6 +34,8 @@ public:
 
     /// The format that an empty place in this row shows: the row's, else the column's, else -1.
     int InheritedStyle(int column);
+    /// In points; 0 for a hidden row, nothing for one without a height of its own.
+    std::optional<double> VisibleHeight();
 
     void WriteElement(XmlWriter& out) override;
 

@@ -74,6 +74,15 @@ bool CT_sheetData::DeleteRowSpan(int first, int last) {
     return true;
 }
 
+bool CT_sheetData::SetRowHeight(int index, double height) {
+    if (height < 0 || index < 0 || index > kLastRow) return false;
+    CT_row& row = CreateRow(index);
+    if (height > 0) row.RemoveAttribute("hidden");
+    row.SetAttribute("ht", dblToBstr(height));
+    row.SetAttribute("customHeight", "1");
+    return true;
+}
+
 CT_c* CT_sheetData::SelectCell(CellRef position) {
     CT_row* row = FindRow(position.row);
     return row ? row->FindCell(position.column) : nullptr;

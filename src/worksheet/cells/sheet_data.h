@@ -40,6 +40,8 @@ public:
     /// among them must have been moved out before.
     bool DeleteRowSpan(int first, int last);
     bool DeleteRow(int index) { return DeleteRowSpan(index, index); }
+    /// In points; any but 0 also shows a hidden row. False for a negative one or a row outside the sheet.
+    bool SetRowHeight(int index, double height);
 
     /// Null where there is no cell.
     CT_c* SelectCell(CellRef position);
