@@ -2,12 +2,14 @@
 
 #include <tabrix/books.h>
 #include <tabrix/export.h>
+#include <tabrix/metafile.h>
 #include <tabrix/text.h>
 #include <tabrix/types.h>
 
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -270,9 +272,67 @@ public:
 
     // Page setup and printing.
 
-    // Reports of many pages.
+    // Reports of many pages. One template is filled again and again, and each filled page is kept as a
+    // snapshot in the report document, from which any page can later be saved as a workbook:
+    //
+    //     report.OpenBook("template.xlsx");
+    //     report.OpenDocument("pages.bin");
+    //     report.SetSourceReport();
+    //     for (Page& page : pages) {
+    //         page.offset = report.LoadSourceReport();
+    //         report.Cell("**Customer").set_Str(page.customer);
+    //         page.size = report.SaveReport();
+    //         report.ReleaseReport();
+    //     }
+    //     report.SaveReportFile("first.xlsx", pages[0].offset, pages[0].size);
 
-    // Password tokens.
+    /// Opens the report document, in the place of any earlier one, and creates it when it is missing. New
+    /// pages go behind what it holds. False when it can't be read and written, and with 34 for an empty path.
+    bool OpenDocument(Text path);
+    /// 5 when the document could not be written.
+    void CloseDocument();
+    /// Keeps the current book, as it is now, in memory as the source of the pages, and sets 0. After 1 or 5
+    /// there is no source.
+    void SetSourceReport();
+    /// Puts a new copy of the source, with its variables, in the place of the current book, makes its first
+    /// sheet current and sets 0. Gives the offset at which `SaveReport` will write next. Gives -1 and sets 1
+    /// when there is no source; the current book then stays.
+    std::int64_t LoadSourceReport();
+    /// Adds a snapshot of the current book to the report document, sets 0 and gives its size in bytes. Gives
+    /// -1 and sets 5 when no document is open, the write fails, or the snapshot would be 2 GiB or more. The
+    /// book is stored as it is: `set_InitFormulaAnswer` and `set_FullCalcOnLoad` act only in a close.
+    std::int32_t SaveReport();
+    /// Frees the current book without saving it. Its save path stays, for a book from `LoadSourceReport`.
+    void ReleaseReport();
+    /// Saves the page at that offset and of that size as a workbook, and sets 0. It needs no open book. Sets
+    /// 34 for an empty path, 1 when the open document has no whole snapshot there, and 5 when the save fails;
+    /// nothing is written then.
+    void SaveReportFile(Text path, std::int64_t offset, std::int32_t size);
+
+    /// Reads a picture, a 32-bit length and that many bytes, from where the report document was last read or
+    /// written: its start, right after the open. Nothing when there is no metafile there.
+    std::optional<Metafile> ReadObjectData();
+    /// Only checks that a book is open: pictures are put into a report document by the host.
+    void WriteObjectData(std::int32_t, std::int32_t, std::int32_t, bool, std::int32_t& count);
+    /// Plays the metafile into `destination`, and only inside `clip`. Both are measured from `origin`. The
+    /// surface has its own origin and clipping region again afterwards.
+    void DrawMetafile(Surface& surface, const Metafile& metafile, Rectangle destination, Point origin,
+                      Rectangle clip);
+    /// Replaces the clipboard's content by a metafile of the image. 34 for a bitmap that
+    /// `Metafile::FromBitmap` refuses, 5 when the clipboard can't be opened.
+    void SetClipboard(Clipboard& clipboard, const Image& image);
+
+    // Password tokens: a printable form in which a caller can keep a template's password. Under the default
+    // key, a token only hides the password from a glance: anyone who has this library can read it. The cipher
+    // is RC4 with one key stream for all tokens, so even under a key of one's own it is no store for secrets.
+
+    /// Differs from call to call. Empty for an empty password or one of more than 254 characters. Like the
+    /// next member, it needs no book and sets no error number.
+    std::string GetEncodePassword(Text password);
+    /// Empty for a text that is not a token made under this object's key.
+    std::string GetDecodePassword(Text token);
+    /// The key of this object's tokens. Null or empty stands for the default one.
+    void set_PasswordTokenKey(Text key);
 
 private:
     std::unique_ptr<DavoVoduState> m_state;

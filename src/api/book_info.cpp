@@ -7,6 +7,11 @@ namespace tabrix {
 bool tagBOOKINFO::Load(std::unique_ptr<CXlsxZip> loaded, CXlsxBookData::LoadMode mode) {
     auto engine = std::make_unique<CXlsxBookData>(*loaded);
     if (!engine->GetElementData(mode)) return false;
+    Take(std::move(loaded), std::move(engine));
+    return true;
+}
+
+void tagBOOKINFO::Take(std::unique_ptr<CXlsxZip> loaded, std::unique_ptr<CXlsxBookData> engine) {
     Release();
     package = std::move(loaded);
     book = std::move(engine);
@@ -15,7 +20,6 @@ bool tagBOOKINFO::Load(std::unique_ptr<CXlsxZip> loaded, CXlsxBookData::LoadMode
         defaultFontSize = std::min(size, CT_styleSheet::kLargestFontSize);
     }
     SetDefaultWidth();
-    return true;
 }
 
 void tagBOOKINFO::Release() {

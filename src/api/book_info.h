@@ -12,6 +12,8 @@ struct tagBOOKINFO {
     /// Takes a package that is loaded or created, reads the book from it and makes its first sheet current.
     /// False when the book can't be read; nothing changes then.
     bool Load(std::unique_ptr<CXlsxZip> loaded, CXlsxBookData::LoadMode mode);
+    /// The same for a book that is read already.
+    void Take(std::unique_ptr<CXlsxZip> loaded, std::unique_ptr<CXlsxBookData> engine);
     /// Frees the book and its package, and leaves the rest.
     void Release();
 

@@ -31,6 +31,10 @@ bool DavoVoduState::IsValidString(Text text, std::size_t maxLength) {
     return Require(!text.View().empty(), xlErrorNo::InvalidArgument) && IsValidText(text, maxLength);
 }
 
+bool DavoVoduState::IsValidPath(Text path, std::size_t maxLength) {
+    return IsValidString(path, maxLength) && Require(IsPathText(path.View()), xlErrorNo::InvalidArgument);
+}
+
 tagBOOKINFO* DavoVoduState::FindRecord(std::uint32_t handle) {
     const auto found = m_handles.find(handle);
     tagBOOKINFO* record = found != m_handles.end() ? &found->second
@@ -54,6 +58,9 @@ void DavoVodu::Dispose() {
     m_state->m_pBookInfo = nullptr;
     m_state->m_pWorkBook.reset();
     m_state->m_handles.clear();
+    m_state->m_document.Close();
+    m_state->m_sourceXlsx = {};
+    m_state->m_actualXlsx = {};
 }
 
 void DavoVodu::Dispose(bool disposing) {
@@ -70,11 +77,7 @@ void DavoVodu::Initialize(int mode) {
 }
 
 void DavoVodu::set_TemporaryPath(Text folder) {
-    const bool hasNul = folder.View().find('\0') != std::string_view::npos;
-    if (m_state->IsValidString(folder, kMaxTemporaryPath) &&
-        m_state->Require(!hasNul, xlErrorNo::InvalidArgument)) {
-        m_state->m_strTempPath = folder.View();
-    }
+    if (m_state->IsValidPath(folder, kMaxTemporaryPath)) m_state->m_strTempPath = folder.View();
 }
 
 std::string DavoVodu::GetTemporaryFileName() {

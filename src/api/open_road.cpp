@@ -1,9 +1,12 @@
 #include "api/open_road.h"
 
+#include <tabrix/rodo_vidiv.h>
+
 #include <atomic>
 #include <istream>
 
 #include "api/load_lock.h"
+#include "platform/little_endian.h"
 #include "platform/text.h"
 
 namespace Quillmark::Tabrix7::Xlsx::IO {
@@ -44,7 +47,7 @@ xlErrorNo CopyTemplate(const OpenRequest& request, CXlsTemporaryFile& copy) try 
         copied = CopyStream(*request.templateStream, request.savePath.has_value(), copy);
     } else if (const auto bytes = request.templateBytes) {
         if (!bytes->data()) return xlErrorNo::NoTemplate;
-        copied = copy.WriteAll({reinterpret_cast<const char*>(bytes->data()), bytes->size()});
+        copied = copy.WriteAll(AsChars(*bytes));
     }
     return copied ? xlErrorNo::None : xlErrorNo::TemplateCopyFailed;
 } catch (...) {  // the caller's stream may throw anything
@@ -56,7 +59,7 @@ xlErrorNo CheckArguments(const OpenRequest& request) {
     for (const std::string_view path :
          {request.savePath.value_or(Text()).View(), request.templatePath.View()}) {
         if (Utf16Length(path) > kMaxPath) return xlErrorNo::PathTooLong;
-        if (!IsUtf8(path) || path.find('\0') != std::string_view::npos) return xlErrorNo::InvalidArgument;
+        if (!IsPathText(path)) return xlErrorNo::InvalidArgument;
     }
     return IsUtf8(request.password.View()) ? xlErrorNo::None : xlErrorNo::InvalidArgument;
 }
@@ -70,9 +73,15 @@ bool CreateBook(const OpenRequest& request, std::unique_ptr<CXlsxZip> package, t
     return true;
 }
 
+/// The agile encryption is undone here and the older ones by the package, both in memory alone.
+bool LoadPackage(const std::string& source, std::string_view password, CXlsxZip& package) {
+    const auto plain = password.empty() ? std::nullopt : RodoVidiv().DecryptToArray(source, password);
+    return plain ? package.LoadArchive(AsChars(*plain)) : package.LoadXmlx(source, password);
+}
+
 bool LoadBook(const std::string& source, std::string_view password, std::unique_ptr<CXlsxZip> package,
               tagBOOKINFO& record) try {
-    return package->LoadXmlx(source, password) &&
+    return LoadPackage(source, password, *package) &&
            record.Load(std::move(package), CXlsxBookData::LoadMode::ScanVariables);
 } catch (const std::exception&) {
     return false;

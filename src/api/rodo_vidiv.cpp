@@ -11,13 +11,9 @@ using namespace tabrix;
 
 namespace {
 
-bool IsPath(Text text) {
-    return IsUtf8(text.View()) && text.View().find('\0') == std::string_view::npos;
-}
-
 std::optional<EncryptedPackage> ReadStreams(Text path) {
     CLoadMemoryFile file;
-    if (!IsPath(path) || !file.Load(std::string(path.View()))) return std::nullopt;
+    if (!IsPathText(path.View()) || !file.Load(std::string(path.View()))) return std::nullopt;
     return EncryptedPackage::Read(file.Data());
 }
 
@@ -29,7 +25,7 @@ void RodoVidiv::Initialize() {
 
 bool RodoVidiv::DecryptToPackage(Text src, Text out, Text password) {
     const auto package = DecryptToArray(src, password);
-    return package && IsPath(out) &&
+    return package && IsPathText(out.View()) &&
            ReplaceFile(std::string(out.View()), AsChars(*package), Readers::OwnerAlone);
 }
 

@@ -6,6 +6,9 @@
 
 #include "api/book_info.h"
 #include "api/cell_expression.h"
+#include "engine/snapshot/report_document.h"
+#include "engine/snapshot/serialize_xlsx.h"
+#include "foundation/encryption/password_token.h"
 
 namespace Quillmark::Tabrix7::Xlsx::IO {
 
@@ -18,6 +21,11 @@ public:
     /// Sets the error unless the condition holds; gives the condition.
     bool Require(bool condition, xlErrorNo error) {
         if (!condition) SetError(error);
+        return condition;
+    }
+    /// The same, but sets None when the condition holds.
+    bool Report(bool condition, xlErrorNo error) {
+        SetError(condition ? xlErrorNo::None : error);
         return condition;
     }
 
@@ -36,6 +44,8 @@ public:
     bool IsValidText(Text text, std::size_t maxLength = SIZE_MAX);
     /// The same for a text that may not be null or empty either.
     bool IsValidString(Text text, std::size_t maxLength = SIZE_MAX);
+    /// The same for a path, which may not hold a NUL either.
+    bool IsValidPath(Text path, std::size_t maxLength = SIZE_MAX);
 
     /// The record of a handle, 0 being the default book's; or null with BadHandle.
     tagBOOKINFO* FindRecord(std::uint32_t handle);
@@ -51,6 +61,10 @@ public:
     CellExpression m_cell;
     std::uint32_t m_dwTimeout = 5000;
     std::string m_strTempPath;
+    ReportDocument m_document;
+    CSerializeXlsx m_sourceXlsx;
+    CSerializeXlsx m_actualXlsx;
+    CKesPassword m_tokens;
     /// Serves one cell after another, so that reading and writing don't allocate for each.
     CXlsxCellValue m_value;
 

@@ -49,6 +49,11 @@ inline std::string_view TakePrefix(std::string_view& text, std::size_t length) {
     return prefix;
 }
 
+/// Whether the system would take all of the text for a path: UTF-8 without a NUL.
+inline bool IsPathText(std::string_view text) {
+    return IsUtf8(text) && text.find('\0') == std::string_view::npos;
+}
+
 /// The text with every `from` replaced by `to`.
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 

@@ -1,6 +1,7 @@
 """check_corpus.py TOOLS (ORIGINAL SAVED)...
 
-Runs both judges on SAVED and SAVED.rewritten, and compares SAVED.values with what openpyxl reads from ORIGINAL.
+Runs both judges on SAVED, SAVED.rewritten and SAVED.page, and compares SAVED.values with what openpyxl
+reads from ORIGINAL.
 One process does it all, because the judges take longer to load their schemas than to judge a book.
 """
 import math
@@ -59,7 +60,7 @@ def main(paths):
     sound, compared = True, 0
     for original, saved in zip(paths[::2], paths[1::2]):
         print(original)
-        for result in saved, saved + ".rewritten":
+        for result in saved, saved + ".rewritten", saved + ".page":
             sound &= judge("compare-books", original, result)
             sound &= judge("check-package", result, "--baseline", original)
         expected, read = expected_values(original), read_values(saved + ".values")

@@ -56,6 +56,17 @@ void RewriteEveryTree(const std::string& source, const std::string& result) {
     ASSERT_TRUE(book.SetElementData() && book.SetElementData() && package.SaveXmlx(result));
 }
 
+/// Takes the book through the source snapshot and a report document.
+void SaveAsPage(const std::string& source, const std::string& result) {
+    DavoVodu report;
+    ASSERT_EQ(report.ReadBook(source), 0);
+    ASSERT_TRUE(report.OpenDocument(result + ".document"));
+    report.SetSourceReport();
+    const std::int64_t offset = report.LoadSourceReport();
+    report.SaveReportFile(result, offset, report.SaveReport());
+    EXPECT_EQ(report.get_ErrorNo(), xlErrorNo::None) << result;
+}
+
 /// The corpus in slices, which run side by side.
 constexpr int kSlices = 6;
 
@@ -75,6 +86,7 @@ TEST_P(CorpusJudged, IsReadRightAndSavedWhole) {
         report.CloseBook(true);
         EXPECT_EQ(Error(), 0) << books[i];
         RewriteEveryTree(books[i], result + ".rewritten");
+        SaveAsPage(books[i], result + ".page");
         check.insert(check.end(), {books[i], result});
     }
     const Output output = RunProgram(check);

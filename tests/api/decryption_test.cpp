@@ -1,6 +1,3 @@
-#include <gtest/gtest.h>
-#include <tabrix/rodo_vidiv.h>
-
 #include <filesystem>
 #include <sstream>
 
@@ -10,12 +7,11 @@
 #include "platform/crypto.h"
 #include "platform/little_endian.h"
 #include "platform/text.h"
-#include "support/files.h"
+#include "support/book_test.h"
 
 namespace tabrix::test {
 namespace {
 
-using namespace Quillmark::Tabrix7::Xlsx::IO;
 namespace fs = std::filesystem;
 
 constexpr std::string_view kPassword = "pässwört🔑";
@@ -44,17 +40,39 @@ std::string Sha256(std::string_view bytes) {
     return hex;
 }
 
-TEST(Decryption, EveryFormGivesThePackageForItsPasswordAlone) {
+class ProtectedTemplates : public BookTest {
+protected:
+    ProtectedTemplates() { report.set_TemporaryPath(scratch.Folder()); }
+
+    /// Opens and closes, and gives the error number of the open.
+    int Try(const std::string& path, Text password) {
+        const int result = report.OpenBook(saved, path, password), error = Error();
+        EXPECT_EQ(result, error == 0 ? 0 : -1);
+        EXPECT_TRUE(scratch.IsEmpty()) << path;
+        report.CloseBook(false);
+        return error;
+    }
+};
+
+TEST_F(ProtectedTemplates, OfEveryFormOpenWithTheirPasswordAlone) {
     const std::string plain = ReadFile(Fixture("plain"));
     for (const std::string_view name : kFixtures) {
-        const std::string file = ReadFile(Fixture(name));
-        EXPECT_TRUE(Decrypt(file, kPassword) == plain) << name;
-        EXPECT_FALSE(Decrypt(file, "pässwört")) << name;
-        EXPECT_FALSE(Decrypt(file, "")) << name;
+        EXPECT_TRUE(Decrypt(ReadFile(Fixture(name)), kPassword) == plain) << name;
+        EXPECT_EQ(Try(Fixture(name), kPassword), 0) << name;
+        EXPECT_EQ(Try(Fixture(name), "pässwört"), 1) << name;
+        EXPECT_EQ(Try(Fixture(name), nullptr), 1) << name;
     }
+    EXPECT_EQ(Try(Fixture("plain"), "not needed"), 0);
 }
 
-TEST(Decryption, RealWorkbooksGiveTheirDigestsUnlessTheCipherOrHashIsAnother) {
+TEST_F(ProtectedTemplates, AreFilledAndSavedWithoutProtection) {
+    ASSERT_EQ(report.OpenBook(saved, Fixture("agile-sha1"), kPassword), 0);
+    EXPECT_EQ(report.Cell("A1").get_Str(), "secret");
+    report.Cell("**Name").set_Str("filled");
+    EXPECT_TRUE(Holds(Saved(kStringsPart), "filled"));
+}
+
+TEST_F(ProtectedTemplates, OfTheCorpusOpenUnlessTheCipherOrHashIsAnother) {
     SKIP_WITHOUT_SHARED();
     const std::string folder = SharedFolder() + "/corpus/encrypted/";
     std::istringstream table(ReadFile(folder + "passwords.tsv"));
@@ -67,6 +85,8 @@ TEST(Decryption, RealWorkbooksGiveTheirDigestsUnlessTheCipherOrHashIsAnother) {
             scheme.find(" AES") != std::string::npos && scheme.find("SHA") != std::string::npos;
         const std::optional<std::string> package = Decrypt(ReadFile(folder + name), password);
         EXPECT_EQ(package ? Sha256(*package) : "refused", supported ? digest : "refused") << name;
+        EXPECT_EQ(Try(folder + name, password), supported ? 0 : 1) << name;
+        EXPECT_EQ(Try(folder + name, password + '!'), 1) << name;
     }
     EXPECT_EQ(count, Corpus("encrypted").size());
 }

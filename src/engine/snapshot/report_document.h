@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/snapshot/serializer.h"
+#include "platform/file_io.h"
+
+namespace tabrix {
+
+/// A file of snapshots and length-prefixed pictures. It has no index: the caller keeps offsets and sizes.
+class ReportDocument {
+public:
+    /// Closes any earlier file, and creates this one when it is missing.
+    bool Open(const std::string& path);
+    bool Close();
+
+    /// Where the next snapshot goes, whatever was read since the last one.
+    std::int64_t End() const { return m_end; }
+    /// After a failure, the next snapshot goes where this one would have.
+    bool Append(const CSerializer& snapshot);
+    bool Load(std::int64_t offset, std::int64_t size, CSerializer& snapshot);
+    /// The picture that follows what was last read or written.
+    std::optional<std::string> ReadPicture();
+
+private:
+    CFileIO m_file;
+    std::int64_t m_end = 0;
+};
+
+}  // namespace tabrix
