@@ -2,7 +2,9 @@
 
 #include <tabrix/books.h>
 #include <tabrix/export.h>
+#include <tabrix/header_footer.h>
 #include <tabrix/metafile.h>
+#include <tabrix/printers.h>
 #include <tabrix/text.h>
 #include <tabrix/types.h>
 
@@ -228,6 +230,15 @@ public:
     /// The runs of a rich text are joined. Empty for an index that the book doesn't have.
     std::string SharedStringData(int index);
 
+    /// A value as a number format shows it: `number` for the kinds 2 and 3 of `GetReadBin`, else `text`.
+    /// Numbers have 15 significant digits, or without `precision15` 12; dates count from the book's first
+    /// day. `color` receives the palette index (8 to 63) when the format names a colour for this value.
+    ///
+    /// The result begins with U+0001 for a number, unless its format is "@", and with U+0002 for a text;
+    /// it has no mark when it is empty. U+0004 stands before a character that is to be repeated until the
+    /// cell is full.
+    std::string FormatCellData(int kind, Text text, double number, Text format, bool precision15, int& color);
+
     // Formats.
 
     // Rows, columns, blocks and sizes.
@@ -270,7 +281,80 @@ public:
     /// worksheet (a chart sheet is none).
     void set_SheetNo(int sheetNo);
 
-    // Page setup and printing.
+    // Page setup and printing, of the current sheet. Margins are whole millimetres. A paper size is a code
+    // such as those of `xlPaperSize`, an orientation one of `xlOrientation`, and a scale a percentage. A
+    // scale outside 10 to 400 or an unknown orientation sets 34 and changes nothing.
+
+    /// For a negative argument: A4, 100 percent, the present orientation, a margin of 13. Also goes back to
+    /// the default page order.
+    void PageMode(int paperSize, int scale, int orientation, int headerMargin, int footerMargin);
+    /// A negative argument keeps what is set. Sets 0.
+    void SetPageMode2(int orientation, int scale, int paperSize, int unused);
+    /// The orientation is -1 when the sheet's page setup names none. `printQuality`, in dots per inch or a
+    /// negative grade, is written only for a sheet with printer settings.
+    void GetPageMode2(int& paperSize, int& scale, int& orientation, int& printQuality);
+    /// For a negative argument: 20 at the sides, 25 at the top and bottom.
+    void SetMargin(int left, int right, int top, int bottom);
+    /// A negative argument keeps that margin. Sets 0.
+    void SetMargin2(int left, int right, int top, int bottom, int header, int footer);
+    /// X is the left margin, Y the top, Width the right and Height the bottom one. Zeros when none are set.
+    void GetMargin(Rectangle& margins, std::int16_t& header, std::int16_t& footer);
+    /// Bit 1 centres the cells across the page, bit 2 down it. Sets 0.
+    void SetPrintCenter(int centering);
+    /// Pages are numbered across first for a `pageOrder` above 0 and down first for 0; a negative one keeps
+    /// the order. The other arguments have no effect. Sets 0.
+    void SetSheetMode(bool, bool, bool, bool, int, int pageOrder);
+    /// The page order, 1 or 0, and the bits of `SetPrintCenter`.
+    void GetSheetMode(int& pageOrder, int& centering);
+
+    /// Prints only the range between two cells. Sets 0, or 34 for a corner outside the sheet.
+    void PrintArea(int x1, int y1, int x2, int y2);
+    /// The rows and the columns that are repeated on every page. In a pair, -1 takes the other's value, and
+    /// twice -1 means none; four times -1 changes nothing. Sets 0, or 34 for what is outside the sheet.
+    void PrintTitle(int row1, int row2, int column1, int column2);
+
+    /// The printers that this object asks; by default, and for null, `SystemPrinters()`.
+    void set_Printers(std::shared_ptr<Printers> printers);
+    /// Stores a printer's settings with this paper in the sheet, and makes the printer's number for it the
+    /// paper size (`xlPaperSize::Custom` for a name that it doesn't know). Length and width are millimetres,
+    /// from 0 to 6553.5, else 34. For an unknown printer the default one is asked, and without that the
+    /// sheet's own printer settings are changed. 5 when there are none either, or when a printer is to be
+    /// asked for a null paper name.
+    void SetPaperSize(double length, double width, Text paperName, Text printerName);
+    /// From the sheet's printer settings; without them nothing is written. Length and width are tenths of a
+    /// millimetre, and both 0 for A4. The resolution is in dots per inch, 300 when none is set.
+    void GetPaperSize(int& length, int& width, int& resolution, std::string& paperName);
+    /// A printer's settings (see `Printers::GetDeviceMode`); null for an unknown printer. Needs no book. The
+    /// object shares the latest with the caller until `ReleaseDevMode` or `Dispose`.
+    DevModeHandle GetDevMode(Text printerName);
+    /// Gives up the object's share. The caller's handle stays valid.
+    void ReleaseDevMode(const DevModeHandle& handle);
+
+    // Headers and footers, of the current sheet. See <tabrix/header_footer.h> for the codes in their texts.
+
+    /// Sets the three sections, and the error number 0. Null keeps a section; when all come out empty,
+    /// nothing changes. 34 when they have more than 253 characters together, or more than 255 with their
+    /// codes.
+    void Header(Text left, Text center, Text right);
+    void Footer(Text left, Text center, Text right);
+    /// The same for even pages or the first page; 5 for an unknown type.
+    void Header2(Text left, Text center, Text right, xlHeaderFooterType type);
+    void Footer2(Text left, Text center, Text right, xlHeaderFooterType type);
+    /// Which pages have a header and footer of their own. 4 also when no book is open.
+    void set_HeaderFooterMode(xlHeaderFooterMode mode);
+    /// The sections of the odd pages, with "&N" and "&F" filled in and all other codes left in them.
+    void GetHeaderFooter(std::string& headerLeft, std::string& headerCenter, std::string& headerRight,
+                         std::string& footerLeft, std::string& footerCenter, std::string& footerRight,
+                         int pages);
+    /// The whole texts of the odd pages, as they are stored.
+    void GetHeaderFooter2(std::string& header, std::string& footer);
+    /// Renders section 0 (left), 1 (centre) or 2 (right) of a text for one page, and gives the number of
+    /// runs, from 1 to 199. Needs no book. When `runs` has too few elements, gives 0 and sets 34.
+    ///
+    /// `length` receives twice the number of UTF-16 units that the runs take: their texts, 2 and its length
+    /// for a font name, 5 for a size, 4 for a style, and 1 for the end. What exceeds 512 units is cut off.
+    int FormatHeaderFooter(Text text, std::span<TextInfo> runs, int section, int page, int pages,
+                           Text sheetName, int& length);
 
     // Reports of many pages. One template is filled again and again, and each filled page is kept as a
     // snapshot in the report document, from which any page can later be saved as a workbook:

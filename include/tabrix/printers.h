@@ -48,6 +48,9 @@ struct PaperInfo {
     bool operator==(const PaperInfo&) const = default;
 };
 
+/// The bytes of a printer's settings, or null.
+using DevModeHandle = std::shared_ptr<const std::vector<std::uint8_t>>;
+
 /// The host's printers. Names are UTF-8.
 class TABRIX_API Printers {
 public:

@@ -61,6 +61,7 @@ void DavoVodu::Dispose() {
     m_state->m_document.Close();
     m_state->m_sourceXlsx = {};
     m_state->m_actualXlsx = {};
+    m_state->m_pDevMode.reset();
 }
 
 void DavoVodu::Dispose(bool disposing) {

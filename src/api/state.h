@@ -65,6 +65,8 @@ public:
     CSerializeXlsx m_sourceXlsx;
     CSerializeXlsx m_actualXlsx;
     CKesPassword m_tokens;
+    std::shared_ptr<Printers> m_printers = SystemPrinters();
+    DevModeHandle m_pDevMode;
     /// Serves one cell after another, so that reading and writing don't allocate for each.
     CXlsxCellValue m_value;
 

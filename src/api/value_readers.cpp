@@ -4,6 +4,7 @@
 
 #include "api/date_time.h"
 #include "api/state.h"
+#include "format/format_edit.h"
 #include "foundation/number_text.h"
 #include "platform/text.h"
 
@@ -137,6 +138,20 @@ int DavoVodu::SharedStringCount() {
 std::string DavoVodu::SharedStringData(int index) {
     const CXlsxBookData* book = m_state->Book();
     return std::string(book ? book->GetSharedString(index).value_or("") : "");
+}
+
+std::string DavoVodu::FormatCellData(int kind, Text text, double number, Text format, bool precision15,
+                                     int& color) {
+    const CXlsxSheetData* sheet = m_state->Sheet();
+    const bool numeric = kind == kNumber || kind == kInteger;
+    if (!sheet || !m_state->IsValidText(format) || !(numeric || m_state->IsValidText(text))) return {};
+
+    const NumberOptions options{precision15, sheet->Book().Workbook().CountsFrom1904()};
+    RenderedValue shown =
+        numeric ? FormatEdit(number, format.View(), options) : FormatEdit(text.View(), format.View());
+    color = shown.color.value_or(color);
+    if (numeric && shown.text.starts_with(kTextMark)) shown.text.erase(0, 1);
+    return std::move(shown.text);
 }
 
 }  // namespace Quillmark::Tabrix7::Xlsx::IO

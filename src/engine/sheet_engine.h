@@ -83,6 +83,15 @@ public:
 
     // Page setup.
 
+    /// With its codes; empty when the sheet has no such text.
+    std::string GetHeaderString(PageKind kind) const;
+    std::string GetFooterString(PageKind kind) const;
+    /// The bytes of the printer-settings part, valid until it changes; empty when there is none.
+    std::string_view GetPrinterSettingsBin() const;
+    /// Creates the part, or replaces its bytes. False, with nothing changed, when the page setup names a
+    /// part that is missing or the sheet's relationships can't be read.
+    bool SetPrinterSettingsBin(std::string_view bytes);
+
     // Views, validations and tables.
 
 private:

@@ -17,6 +17,7 @@ constexpr std::string_view kMonths[] = {"January",   "February", "March",    "Ap
                                         "May",       "June",     "July",     "August",
                                         "September", "October",  "November", "December"};
 constexpr std::size_t kAbbreviation = 3;
+constexpr double kFirstDayOf1904 = 1462;
 /// A serial of our time is not exact to much less than a millisecond.
 constexpr std::size_t kMostSecondDecimals = 3;
 
@@ -155,9 +156,11 @@ bool IsDateSection(FormatTokens section) {
     });
 }
 
-std::string LayOutDate(FormatTokens section, double serial, NumeralForm form) {
+std::string LayOutDate(FormatTokens section, double serial, bool from1904, NumeralForm form) {
+    const bool duration = Has(section, FormatToken::Elapsed);
+    if (from1904 && !duration) serial += kFirstDayOf1904;
     // A negative duration is a sign and a length of time, not a moment before 1900.
-    const bool negativeDuration = serial < 0 && Has(section, FormatToken::Elapsed);
+    const bool negativeDuration = duration && serial < 0;
     const FormatTokens decimals = SecondDecimals(section);
     const std::size_t exactDecimals = std::min(decimals.size(), kMostSecondDecimals);
     const double ticksPerSecond = std::pow(10, exactDecimals);

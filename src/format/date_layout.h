@@ -11,6 +11,6 @@ namespace tabrix {
 bool IsDateSection(FormatTokens section);
 
 /// A date serial through a section's date and time codes; empty for one that the calendar doesn't reach.
-std::string LayOutDate(FormatTokens section, double serial, NumeralForm form);
+std::string LayOutDate(FormatTokens section, double serial, bool from1904, NumeralForm form);
 
 }  // namespace tabrix

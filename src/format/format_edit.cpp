@@ -20,9 +20,9 @@ std::string_view ResolveSystemFormat(std::string_view format) {
     return format;
 }
 
-std::string LayOut(FormatTokens section, const ShownNumber& number) {
+std::string LayOut(FormatTokens section, const ShownNumber& number, bool from1904) {
     if (section.empty()) return LayOutUnformatted(number);
-    if (IsDateSection(section)) return LayOutDate(section, number.value, number.form);
+    if (IsDateSection(section)) return LayOutDate(section, number.value, from1904, number.form);
     if (!Has(section, FormatToken::Placeholder)) return LayOutGeneral(section, number);
     if (std::optional<std::string> fraction = LayOutFraction(section, number)) return *std::move(fraction);
     return LayOutDigits(section, number);
@@ -34,7 +34,7 @@ RenderedValue Finish(FormatTokens section, char mark, std::string_view text) {
 
 }  // namespace
 
-RenderedValue FormatEdit(double value, std::string_view format, bool precision15) {
+RenderedValue FormatEdit(double value, std::string_view format, NumberOptions options) {
     if (!std::isfinite(value)) return Finish({}, kNumberMark, "#NUM!");
     std::vector<FormatToken> tokens = TokenizeFormat(ResolveSystemFormat(format));
     const NumeralForm form = TakeNumeralForm(tokens);
@@ -46,9 +46,9 @@ RenderedValue FormatEdit(double value, std::string_view format, bool precision15
     if (section.empty() && value == 0 && chosen.index > 0) return {};
     if (section.empty() && value < 0 && sections.size() > 1) return Finish(section, kNumberMark, "");
 
-    const ShownNumber number{chosen.ownsSign ? -value : value, precision15 ? 15 : 12, form};
+    const ShownNumber number{chosen.ownsSign ? -value : value, options.precision15 ? 15 : 12, form};
     return Finish(section, Has(section, FormatToken::Text) ? kTextMark : kNumberMark,
-                  LayOut(section, number));
+                  LayOut(section, number, options.from1904));
 }
 
 RenderedValue FormatEdit(std::string_view text, std::string_view format) {

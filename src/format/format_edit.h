@@ -16,8 +16,13 @@ struct RenderedValue {
     std::optional<int> color;  ///< the palette index, 8 to 63, that the format names for this value
 };
 
-/// With 15 significant digits, or else 12. A value that is not finite shows as "#NUM!".
-RenderedValue FormatEdit(double value, std::string_view format, bool precision15);
+struct NumberOptions {
+    bool precision15 = false;  ///< 15 significant digits, not 12
+    bool from1904 = false;     ///< the date serial 0 is 1 January 1904
+};
+
+/// A value that is not finite shows as "#NUM!".
+RenderedValue FormatEdit(double value, std::string_view format, NumberOptions options = {});
 RenderedValue FormatEdit(std::string_view text, std::string_view format);
 
 }  // namespace tabrix

@@ -162,11 +162,11 @@ const Case kCases[] = {
 
 TEST(FormatEdit, ShowsNumbers) {
     for (const auto& [value, format, text, precision15] : kCases) {
-        EXPECT_EQ(FormatEdit(value, format, precision15).text, kNumberMark + text)
+        EXPECT_EQ(FormatEdit(value, format, {precision15}).text, kNumberMark + text)
             << value << " as " << format;
     }
-    EXPECT_EQ(FormatEdit(1.5, "@", false).text, kTextMark + std::string("1.5"));
-    EXPECT_EQ(FormatEdit(0, "0;;", false).text, "");
+    EXPECT_EQ(FormatEdit(1.5, "@").text, kTextMark + std::string("1.5"));
+    EXPECT_EQ(FormatEdit(0, "0;;").text, "");
 }
 
 TEST(FormatEdit, ShowsText) {
@@ -187,7 +187,7 @@ TEST(FormatEdit, GivesTheColourOfTheChosenSection) {
     const std::pair<std::string_view, std::optional<int>> cases[] = {{"[Red]0", 10},     {"0.0[cyan]", 15},
                                                                      {"[Color10]0", 17}, {"[COLOR56]0", 63},
                                                                      {"[Color57]0", {}}, {"0;[Red]0", {}}};
-    for (const auto& [format, color] : cases) EXPECT_EQ(FormatEdit(1, format, false).color, color) << format;
+    for (const auto& [format, color] : cases) EXPECT_EQ(FormatEdit(1, format).color, color) << format;
     EXPECT_EQ(FormatEdit("abc", "[Red]0;[Blue]@").color, 12);
 }
 
@@ -215,7 +215,7 @@ TEST(FormatEdit, SurvivesAnyFormat) {
         std::string format;
         for (auto count = random() % 8; count > 0; --count) format += kPieces[random() % std::size(kPieces)];
         for (const double value : kValues)
-            EXPECT_TRUE(IsUtf8(FormatEdit(value, format, i % 2).text)) << format;
+            EXPECT_TRUE(IsUtf8(FormatEdit(value, format, {i % 2 == 0}).text)) << format;
         EXPECT_TRUE(IsUtf8(FormatEdit("語", format).text)) << format;
     }
 }
@@ -223,7 +223,7 @@ TEST(FormatEdit, SurvivesAnyFormat) {
 TEST(FormatEdit, CutsWhatNoCellCouldHold) {
     const std::string repeats(100'000, '@');
     EXPECT_EQ(Utf16Length(FormatEdit(ReplaceAll(repeats, "@", "語"), repeats).text), 32767);
-    EXPECT_EQ(FormatEdit(1, std::string(100'000, '0'), false).text.size(), 32767);
+    EXPECT_EQ(FormatEdit(1, std::string(100'000, '0')).text.size(), 32767);
 }
 
 }  // namespace

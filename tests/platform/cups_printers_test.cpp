@@ -2,7 +2,9 @@
 
 #include "platform/device_mode.h"
 #include "platform/little_endian.h"
+#include "support/book_test.h"
 #include "support/cups_server.h"
+#include "support/paper.h"
 
 namespace tabrix {
 namespace {
@@ -29,6 +31,19 @@ TEST(CupsPrinters, DescribeTheQueuesOfTheScheduler) {
         EXPECT_TRUE(printers->GetDeviceMode(unknown).empty());
         EXPECT_TRUE(printers->GetPapers(unknown).empty());
     }
+}
+
+using CupsPaper = test::BookTest;
+
+TEST_F(CupsPaper, IsStoredAndReadBack) {
+    const test::CupsServer server;
+    ASSERT_EQ(Open("<sheetData/>"), 0);
+    report.SetPaperSize(228.6, 76.2, "3X9", nullptr);
+    EXPECT_EQ(test::PaperOf(report), "259: 2286x762 at 600, 3X9");
+    report.SetPaperSize(279.4, 215.9, "Letter", "Archive");
+    report.CloseBook(true);
+    ASSERT_EQ(report.ReadBook(saved), 0);
+    EXPECT_EQ(test::PaperOf(report), "1: 2794x2159 at 600, Letter");
 }
 
 }  // namespace

@@ -1,0 +1,212 @@
+#include <array>
+#include <cmath>
+#include <functional>
+#include <regex>
+
+#include "foundation/cell_reference.h"
+#include "foundation/number_text.h"
+#include "platform/text.h"
+#include "support/book_test.h"
+#include "support/judges.h"
+
+namespace tabrix::test {
+namespace {
+
+class PageLayout : public BookTest {
+protected:
+    /// Paper size, scale, orientation, print quality, page order and centring.
+    std::array<int, 6> Settings() {
+        std::array<int, 6> values{0, 0, 0, 77};
+        report.GetPageMode2(values[0], values[1], values[2], values[3]);
+        report.GetSheetMode(values[4], values[5]);
+        return values;
+    }
+
+    /// Left, right, top, bottom, header and footer.
+    std::array<int, 6> Margins() {
+        Rectangle sides{1, 1, 1, 1};
+        std::int16_t header = 1, footer = 1;
+        report.GetMargin(sides, header, footer);
+        return {sides.X, sides.Width, sides.Y, sides.Height, header, footer};
+    }
+
+    std::string OddHeader() {
+        std::string header, footer;
+        report.GetHeaderFooter2(header, footer);
+        return header;
+    }
+};
+
+TEST_F(PageLayout, KeepsOrDefaultsWhatIsNegative) {
+    ASSERT_EQ(Open("<sheetData/>"), 0);
+    EXPECT_EQ(Settings(), (std::array{9, 100, 2, 77, 0, 0}));
+    EXPECT_EQ(Margins(), (std::array{0, 0, 0, 0, 0, 0}));
+
+    report.SetPageMode2(0, 400, 8, 0);
+    report.SetSheetMode(true, true, true, true, 1, 5);
+    report.SetPrintCenter(2);
+    report.SetPageMode2(-1, 10, -1, 0);
+    EXPECT_EQ(Settings(), (std::array{8, 10, 0, 77, 1, 2}));
+    report.SetMargin2(1, 2, 3, 4, 5, 6);
+    report.SetMargin2(0, -1, -1, -1, -1, 100'000);
+    EXPECT_EQ(Margins(), (std::array{0, 2, 3, 4, 5, INT16_MAX}));
+
+    report.PageMode(-1, -1, -1, -1, 7);
+    report.SetMargin(-1, 11, 12, -1);
+    EXPECT_EQ(Settings(), (std::array{9, 100, 0, 77, 0, 2}));
+    EXPECT_EQ(Margins(), (std::array{20, 11, 12, 25, 13, 7}));
+}
+
+TEST_F(PageLayout, RefusesBadArgumentsAndWritesNothing) {
+    const std::string hundred(100, 'x'), half(126, 'x');
+    const std::function<void()> calls[] = {
+        [&] { report.PageMode(9, 9, 0, 1, 1); },         [&] { report.PageMode(9, 100, 3, 1, 1); },
+        [&] { report.SetPageMode2(0, 401, 9, 0); },      [&] { report.SetPageMode2(0, 0, 9, 0); },
+        [&] { report.PrintArea(-1, 0, 1, 1); },          [&] { report.PrintArea(0, 0, 16384, 1); },
+        [&] { report.PrintTitle(-2, 0, 0, 0); },         [&] { report.PrintTitle(0, 1048576, -1, -1); },
+        [&] { report.PrintTitle(0, 0, 16384, -1); },     [&] { report.Header(hundred, hundred, hundred); },
+        [&] { report.Footer(half, half, ""); },          [&] { report.Header("\xFF", "", ""); },
+        [&] { report.SetPaperSize(6553.6, 1, "", ""); }, [&] { report.SetPaperSize(1, -1, "", ""); },
+        [&] { report.SetPaperSize(NAN, 1, "", ""); }};
+    const auto expectEachToSet = [&](int error) {
+        for (const auto& call : calls) {
+            report.Initialize(1);
+            call();
+            EXPECT_EQ(Error(), error) << "call " << &call - calls;
+        }
+    };
+    expectEachToSet(1);
+    ASSERT_EQ(Open("<sheetData/>"), 0);
+    expectEachToSet(34);
+    report.Header2("a", "", "", static_cast<xlHeaderFooterType>(3));
+    EXPECT_EQ(Error(), 5);
+    EXPECT_EQ(Saved(), ReadPart(source, kSheetPart));
+    EXPECT_FALSE(Holds(Saved(kWorkbookPart), "definedName"));
+}
+
+TEST_F(PageLayout, NamesThePrintAreaAndTitles) {
+    const std::pair<std::array<int, 4>, std::string> cases[] = {
+        {{1, 0, -1, -1}, "Sheet2!$1:$2"},
+        {{-1, -1, -1, 0}, "Sheet2!$A:$A"},
+        {{4, -1, 27, 2}, "Sheet2!$C:$AB,Sheet2!$5:$5"}};
+    for (const auto& [given, formula] : cases) {
+        ASSERT_EQ(report.CreateBook(saved, 2, xlVersion::Version2013), 0);
+        report.set_SheetNo(1);
+        report.PrintArea(0, 0, 0, 0);
+        report.PrintArea(3, 4, 0, 0);
+        report.PrintTitle(given[0], given[1], given[2], given[3]);
+        report.PrintTitle(-1, -1, -1, -1);
+        EXPECT_TRUE(
+            Holds(Saved(kWorkbookPart),
+                  R"(<definedNames><definedName name="_xlnm.Print_Area" localSheetId="1">Sheet2!$A$1:$D$5)"
+                  R"(</definedName><definedName name="_xlnm.Print_Titles" localSheetId="1">)" +
+                      formula + "<"));
+    }
+
+    ASSERT_EQ(Open("<sheetData/>", {{kWorkbookPart, ReplaceAll(WorkbookXml(""), "Sheet1", "My list")}}), 0);
+    report.PrintArea(0, 0, 1, 1);
+    EXPECT_TRUE(Holds(Saved(kWorkbookPart), ">&apos;My list&apos;!$A$1:$B$2<"));
+}
+
+TEST_F(PageLayout, MergesHeaderSectionsWithThePresentOnes) {
+    ASSERT_EQ(Open("<sheetData/><headerFooter><oddHeader>&amp;Cold_x000D_</oddHeader>"
+                   "<evenFooter>&amp;Leven&amp;Cgone</evenFooter></headerFooter>"),
+              0);
+    report.Header("", "", "");
+    EXPECT_EQ(OddHeader(), "&Cold\r");
+    report.Header("P&&L", nullptr, "&P of &N");
+    EXPECT_EQ(OddHeader(), "&LP&&L&Cold\r&R&P of &N");
+    report.Footer("&F", "", std::string(249, 'x'));
+
+    std::array<std::string, 6> s;
+    report.GetHeaderFooter(s[0], s[1], s[2], s[3], s[4], s[5], 7);
+    EXPECT_EQ(
+        s, (std::array<std::string, 6>{"P&&L", "old\r", "&P of 7", "(FileName)", "", std::string(249, 'x')}));
+
+    report.Footer2(nullptr, "", "right", xlHeaderFooterType::Even);
+    report.set_HeaderFooterMode(xlHeaderFooterMode::DifferentOddEven);
+    EXPECT_TRUE(Holds(Saved(), R"(<headerFooter differentOddEven="1">)"));
+    EXPECT_TRUE(Holds(Saved(), "</oddFooter><evenFooter>&amp;Leven&amp;Rright</evenFooter>"));
+    report.set_HeaderFooterMode(xlHeaderFooterMode::None);
+    EXPECT_EQ(Error(), 4);
+}
+
+TEST_F(PageLayout, RendersAHeaderWithoutABook) {
+    std::array<TextInfo, 2> runs;
+    runs[0].strFontName = "Default";
+    int length = 0;
+    ASSERT_EQ(report.FormatHeaderFooter(R"(&R&A &"Arial,斜体"&12&E&P/&N)", runs, 2, 3, 5, "List", length), 2);
+    const auto fields = [](const TextInfo& run) {
+        return std::tuple(run.strText, run.strFontName, run.dblFontPoint, run.nFontStyle, run.nFontULine,
+                          run.nFontColor);
+    };
+    EXPECT_EQ(fields(runs[0]), std::tuple("List ", "Default", 0, 0, 0, 8));
+    EXPECT_EQ(fields(runs[1]), std::tuple("3/5", "Arial", 12, 2, 2, 8));
+    EXPECT_EQ(length, 50);
+    EXPECT_EQ(Error(), 0);
+
+    EXPECT_EQ(report.FormatHeaderFooter("a&Bb&Bc", runs, 1, 1, 1, nullptr, length), 0);
+    EXPECT_EQ(Error(), 34);
+}
+
+TEST_F(PageLayout, ShowsCellsAsTheyPrint) {
+    ASSERT_EQ(Open("<sheetData/>"), 0);
+    int color = -5;
+    EXPECT_EQ(report.FormatCellData(3, "ignored", 42, "@", false, color), "42");
+    EXPECT_EQ(report.FormatCellData(1, "abc", 42, nullptr, false, color), "\2abc");
+    EXPECT_EQ(color, -5);
+    EXPECT_EQ(report.FormatCellData(2, nullptr, -1.0 / 3, "0;[Red](General)", true, color),
+              "\1(0.333333333333333)");
+    EXPECT_EQ(color, 10);
+
+    ASSERT_EQ(Open("<sheetData/>", {{kWorkbookPart, WorkbookXml(R"(<workbookPr date1904="1"/>)")}}), 0);
+    report.Cell("A1").set_Value(DateTime{2024, 3, 1});
+    EXPECT_EQ(report.FormatCellData(2, nullptr, report.get_Double(), "ddd yyyy-mm-dd", false, color),
+              "\1Fri 2024-03-01");
+    EXPECT_EQ(report.FormatCellData(2, nullptr, 1.5, "[h]", false, color), "\00136");
+}
+
+using PageLayoutJudged = BookTest;
+
+TEST_F(PageLayoutJudged, IsWhatLibreOfficePrints) {
+    SKIP_WITHOUT_SHARED();
+    ASSERT_EQ(Open(R"(<sheetData/><rowBreaks count="2" manualBreakCount="2">)"
+                   R"(<brk id="3" max="16383" man="1"/><brk id="5" max="16383" man="1"/></rowBreaks>)"),
+              0);
+    for (int row = 0; row < 9; ++row) {
+        for (int column = 0; column < 3; ++column) report.Pos(column, row).set_Str(GetCellStr({column, row}));
+    }
+    report.SetPageMode2(0, 100, static_cast<int>(xlPaperSize::A5), 0);
+    report.SetMargin2(50, 10, 40, 20, 10, 10);
+    report.PrintArea(0, 0, 1, 6);
+    report.PrintTitle(0, 0, -1, -1);
+    report.set_HeaderFooterMode(xlHeaderFooterMode::DifferentFirst | xlHeaderFooterMode::DifferentOddEven);
+    report.Header2("", "First", "", xlHeaderFooterType::First);
+    report.Header2("", "Even", "", xlHeaderFooterType::Even);
+    report.Header("P&&L", "", "&A");
+    report.Footer("", "&P/&N", "");
+    report.CloseBook(true);
+    EXPECT_EQ(CheckPackage(saved), "");
+
+    ConvertWithLibreOffice({saved}, "pdf", scratch.Folder());
+    const std::string boxes = RunProgram({"pdftotext", "-bbox", scratch.Path("saved.pdf"), "-"}).text;
+    const std::regex item(R"re(<page width="(\d+)\S* height="(\d+)|>([^<]+)</word>)re");
+    std::string words;
+    for (std::sregex_iterator match(boxes.begin(), boxes.end(), item), end; match != end; ++match) {
+        words += match->format((*match)[3].matched ? "$3 " : "[$1x$2] ");
+    }
+    EXPECT_EQ(words,
+              "[595x419] First A1 A2 A3 B1 B2 B3 "
+              "[595x419] Even A1 A4 A5 B1 B4 B5 "
+              "[595x419] P&amp;L A1 A6 A7 Sheet1 B1 B6 B7 3/3 ");
+
+    // The first cell's text starts just inside the margins.
+    std::smatch corner;
+    ASSERT_TRUE(std::regex_search(boxes, corner, std::regex(R"re(xMin="(\S+)" yMin="(\S+)"[^>]*>A1<)re")));
+    constexpr double kPointsPerMillimetre = 72 / 25.4;
+    EXPECT_NEAR(ToDouble(corner.str(1)) / kPointsPerMillimetre, 51, 1.5);
+    EXPECT_NEAR(ToDouble(corner.str(2)) / kPointsPerMillimetre, 41, 1.5);
+}
+
+}  // namespace
+}  // namespace tabrix::test
