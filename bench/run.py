@@ -12,6 +12,7 @@ WORKLOADS = {
     "read": (100_000, "write"),
     "edit": (100_000, "write"),
     "report": (500, "invoice"),
+    "pictures": (8_000, None),
 }
 
 

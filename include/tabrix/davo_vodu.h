@@ -1,6 +1,7 @@
 #pragma once
 
 #include <tabrix/books.h>
+#include <tabrix/drawing.h>
 #include <tabrix/export.h>
 #include <tabrix/header_footer.h>
 #include <tabrix/metafile.h>
@@ -271,7 +272,47 @@ public:
 
     // Defined names.
 
-    // Drawings.
+    // Drawings. A new object lies in front of all others, over the first selected area (of a variable, its
+    // first cell). Offsets and sizes are pixels, -1 for none:
+    // - `sxoff`, `syoff`: its start, from the top left corner of the area's first cell.
+    // - `exoff`, `eyoff`: its end, from the top left corner of the area's last cell; without them it ends
+    // where
+    //   the area does. Offsets run on into the following cells, and other negative ones count as 0.
+    // - `nWidth`, `nHeight`: its size, which holds over the end. With 0 it ends where the last cell begins.
+    // - `rowOffset`: the number of rows by which it is then moved down.
+    // An object that would end before it starts is mirrored. Adding sets 32 for a position outside the sheet,
+    // 34 for a geometry, anchoring, alignment, dash, line end or line weight that there is not, and 5 when
+    // the sheet's drawing can't be read. Nothing is added then.
+
+    /// A JPEG, GIF, PNG, BMP, WMF, EMF or TIFF file, told by its extension and stored as it is. 34 for an
+    /// empty name, 5 for a file that is missing, empty or of another kind.
+    void AddImage(Text strFileName, int sxoff, int syoff, int exoff, int eyoff, int nWidth, int nHeight,
+                  const XlsxDrawValue& drawValue, int rowOffset);
+    /// `nType` is the geometry (see drawing.h); 1 is a straight line.
+    void AddLine(int nType, int sxoff, int syoff, int exoff, int eyoff, int nWidth, int nHeight,
+                 const XlsxDrawValue& drawValue, int rowOffset);
+    void AddShape(int nType, int sxoff, int syoff, int exoff, int eyoff, int nWidth, int nHeight,
+                  const XlsxDrawValue& drawValue, int rowOffset);
+    /// 34 for a text of over 32767 characters.
+    void AddTextBox(int nType, Text strText, int sxoff, int syoff, int exoff, int eyoff, int nWidth,
+                    int nHeight, const XlsxDrawValue& drawValue, int rowOffset);
+
+    /// The number of objects on the current sheet, from the back to the front; `pos` becomes 0, the first. A
+    /// group counts, and so does each of its members, which follow it and have its position. Objects that are
+    /// not tied to a cell, or that stand in alternate content, are kept but not counted.
+    void GetShapeCnt(int& count, int& pos);
+    /// Steps `pos` on to the next object; `typeshape` becomes 0.
+    void GetShapeType(int& typeshape, int& pos);
+    /// Leaves both records as they are when there is no object at `pos`.
+    void GetShapeData(int pos, ShapeData& shapedata, ShapePos& shapepos);
+    /// False when there is no text box at `pos`. An added line or shape is a text box without paragraphs.
+    bool GetTextBoxInfo(int pos, TextBoxInfo& textboxinfo);
+    /// Run `col` of paragraph `row`; of a template variable, what was written into it. Does nothing when
+    /// there is no object at `pos`, and throws `XlsxException` (`kInvalidArgument`) when it has no such run.
+    void GetTextBoxData(int pos, int row, int col, TextBoxData& textboxdata);
+    /// The size of the first `count` characters of `str` in the font `hobj`. The device keeps its own font.
+    /// 34, and no size, when the text doesn't have that many.
+    Size GetTextSize(DeviceContext& hDC, DeviceContext::Object hobj, Text str, int count);
 
     // Sheets.
 

@@ -40,33 +40,30 @@ public:
 
 private:
     bool InSheet(int cell) const { return cell >= 0 && cell <= m_lastInSheet; }
-    int SizeOf(int cell) const { return std::max(m_span.sizeOf(cell), 0); }
 
-    /// The same place, counted from the cell that it lies in; none beyond the sheet.
+    /// The same place, counted from the cell that it lies in; none beyond the sheet. One that only hidden
+    /// cells are left for stops at the edge of the last visible one.
     std::optional<Mark> Settle(Mark mark) const {
+        Mark edge{mark.cell, 0};
         for (; InSheet(mark.cell); ++mark.cell) {
-            const int size = SizeOf(mark.cell);
+            const int size = m_span.sizeOf(mark.cell);
             if (mark.pixels <= size) return mark;
+            if (size > 0) edge = {mark.cell, size};
             mark.pixels -= size;
         }
-        return std::nullopt;
+        if (edge.cell == m_lastInSheet && edge.pixels > 0) return std::nullopt;
+        return edge;
     }
 
-    /// The far edge of the last visible cell from `start` on.
-    Mark SheetEdge(Mark start) const {
-        for (int cell = m_lastInSheet; cell >= start.cell; --cell) {
-            if (const int size = SizeOf(cell)) return {cell, size};
-        }
-        return start;
-    }
+    Mark FarEdge(int cell) const { return {cell, m_span.sizeOf(cell)}; }
 
     std::optional<Mark> End(Mark start) const {
         if (m_span.length > 0) {
             const auto end = Settle({start.cell, start.pixels + m_span.length});
-            return end ? *end : SheetEdge(start);
+            return end ? *end : FarEdge(m_lastInSheet);
         }
         if (m_span.length != Span::kNotGiven) return Mark{m_span.lastCell, 0};
-        if (m_span.endOffset == Span::kNotGiven) return Mark{m_span.lastCell, SizeOf(m_span.lastCell)};
+        if (m_span.endOffset == Span::kNotGiven) return FarEdge(m_span.lastCell);
         return Settle({m_span.lastCell, std::max(m_span.endOffset, 0)});
     }
 

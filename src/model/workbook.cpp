@@ -10,14 +10,6 @@ int CT_sheet::SheetId() const {
     return ToInt(m_sheetId, -1);
 }
 
-std::string_view CT_sheet::RelationshipId() const {
-    if (!m_rId.empty()) return m_rId;
-    for (const auto& [name, value] : AttributeRecords()) {
-        if (name.ends_with(":id")) return value;
-    }
-    return {};
-}
-
 void CT_sheets::AfterRead() {
     for (const CT_sheet* sheet : m_items) m_highestSheetId = std::max(m_highestSheetId, sheet->SheetId());
 }

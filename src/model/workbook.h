@@ -42,7 +42,7 @@ struct CT_sheet : CXlsxBase {
     /// -1 when it has none.
     int SheetId() const;
     /// Under whichever prefix the file gives the relationships' namespace.
-    std::string_view RelationshipId() const;
+    std::string_view RelationshipId() { return GetAttributeByLocalName("id"); }
 
     void Describe(Schema& s) override {
         s.Attribute("name", m_name).Attribute("sheetId", m_sheetId).Attribute("state", m_state);

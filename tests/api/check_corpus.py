@@ -2,26 +2,17 @@
 
 Runs both judges on SAVED, SAVED.rewritten and SAVED.page, and compares SAVED.values with what openpyxl
 reads from ORIGINAL.
-One process does it all, because the judges take longer to load their schemas than to judge a book.
 """
 import math
-import runpy
 import sys
 import warnings
 
 sys.dont_write_bytecode = True
-sys.path.insert(0, sys.argv[1])
 import openpyxl
+from judges import judge
 from openpyxl.utils.datetime import to_excel
 from openpyxl.worksheet._reader import WorkSheetParser
 from xlsx_package import unescape
-
-TOOLS = {name: runpy.run_path(f"{sys.argv[1]}/{name}")["main"] for name in ("compare-books", "check-package")}
-
-
-def judge(tool, *arguments):
-    sys.argv = [tool, *arguments]
-    return TOOLS[tool]() == 0
 
 
 def expected_values(path):

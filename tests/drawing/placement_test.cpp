@@ -20,7 +20,8 @@ std::string Place(const Span& columns) {
 }
 
 TEST(DrawingPlacement, OffsetsAndLengthsRunOnThroughTheCells) {
-    const auto sizeOf = [](int column) { return column == 2 || column == kLastColumn ? 0 : 50; };
+    const auto sizeOf = [](int column) { return column == 2 ? 0 : 50; };
+    const auto fourVisible = [](int column) { return column < 4 ? 50 : 0; };
     const auto allHidden = [](int) { return 0; };
     const std::pair<Span, const char*> cases[] = {
         {{1, 3, -1, -1, -1, sizeOf}, "1+0 3+50"},
@@ -32,12 +33,13 @@ TEST(DrawingPlacement, OffsetsAndLengthsRunOnThroughTheCells) {
         {{5, 1, 0, 0, -1, sizeOf}, "1+0 5+0 flipped"},
         {{1, 3, -7, -7, -1, sizeOf}, "1+0 3+0"},
         {{1, 3, 0, 9, 0, sizeOf}, "1+0 3+0"},
-        {{1, 1, 9, -1, INT_MAX, sizeOf}, "1+9 16382+50"},
+        {{1, 1, 9, -1, INT_MAX, sizeOf}, "1+9 16383+50"},
         {{1, 1, INT_MAX, -1, -1, sizeOf}, "outside"},
         {{1, 1, 0, INT_MAX, -1, sizeOf}, "outside"},
         {{1, kLastColumn + 1, 0, 0, -1, sizeOf}, "outside"},
-        {{1, 1, 0, -1, 10, allHidden}, "1+0 1+0"},
-        {{1, 1, 5, -1, 10, allHidden}, "outside"},
+        {{1, 1, 0, -1, 999, fourVisible}, "1+0 3+50"},
+        {{1, 3, 0, 60, -1, fourVisible}, "1+0 3+50"},
+        {{1, 1, 5, -1, 10, allHidden}, "1+0 1+0"},
     };
     for (const auto& [span, expected] : cases) EXPECT_EQ(Place(span), expected);
 }
