@@ -38,6 +38,13 @@ bool CFileIO::Close() {
     return SetError(m_file.Close() && flushed ? 0 : kWriteFailed);
 }
 
+bool CFileIO::RollBack(std::int64_t size) {
+    if (!SetError(IsOpen() ? 0 : kNotOpen)) return false;
+    std::ranges::fill(m_pages, Page());
+    m_size = size;
+    return SetError(ftruncate(m_file.Descriptor(), size) == 0 ? 0 : errno);
+}
+
 std::int64_t CFileIO::Seek(std::int64_t offset, Origin origin) {
     if (!SetError(IsOpen() ? 0 : kNotOpen)) return 0;
     std::int64_t position = -1;

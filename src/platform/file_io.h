@@ -39,6 +39,8 @@ public:
     bool Flush();
     /// False when the cached changes could not be written.
     bool Close();
+    /// Forgets the changes that were not flushed, and cuts the file to `size`.
+    bool RollBack(std::int64_t size);
 
     /// The new position, which may lie past the end. A seek that fails gives 0 and doesn't move.
     std::int64_t Seek(std::int64_t offset, Origin origin = Origin::Start);

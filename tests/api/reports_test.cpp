@@ -2,6 +2,7 @@
 
 #include "platform/little_endian.h"
 #include "support/book_test.h"
+#include "support/judges.h"
 
 namespace tabrix::test {
 namespace {
@@ -127,6 +128,11 @@ TEST_F(Reports, RefuseAPlaceThatHoldsNoSingleSnapshot) {
           Page{0, first.size + second.size}, Page{INT64_MAX, first.size}}) {
         EXPECT_EQ(NameOn(page), "error 1") << page.offset << ' ' << page.size;
     }
+    const std::string bytes = ReadFile(document);
+    const auto lastPart =
+        static_cast<std::int32_t>(bytes.rfind(std::string_view("\x41\0\3\0\xFF", 5), first.size));
+    EXPECT_EQ(NameOn({0, lastPart}), "error 1");
+
     report.SaveReportFile(scratch.Path("missing/page.xlsx"), first.offset, first.size);
     EXPECT_EQ(Error(), 5);
     report.CloseDocument();
@@ -150,6 +156,24 @@ TEST_F(Reports, TellWhenAPageCannotBeWrittenOrHasNoBook) {
     report.SetSourceReport();
     EXPECT_EQ(report.LoadSourceReport(), -1);
     EXPECT_EQ(Error(), 1);
+}
+
+using ReportsJudged = BookTest;
+
+TEST_F(ReportsJudged, OfTheExampleHoldTheirOwnValuesAlone) {
+    SKIP_WITHOUT_SHARED();
+    ASSERT_EQ(RunProgram({TABRIX_INVOICE_PAGES, scratch.Folder()}).status, 0);
+    for (const int number : {1, 100, 200}) {
+        const std::string id = std::to_string(number), path = scratch.Path("invoice-" + id + ".xlsx");
+        const int lines = number % 6 + 1;
+        EXPECT_EQ(CheckPackage(path), "");
+        ASSERT_EQ(report.ReadBook(path), 0);
+        EXPECT_EQ(report.Cell("B2").get_Str(), "Customer " + id);
+        EXPECT_EQ(report.Cell("B4").get_Double(), 12.5 * number);
+        EXPECT_EQ(report.Cell("A4", 0, lines).get_Str(), "");
+        EXPECT_EQ(report.SharedStringCount(), 7 + 1 + lines) << "the template's, the customer and the orders";
+        report.CloseBook(false);
+    }
 }
 
 }  // namespace

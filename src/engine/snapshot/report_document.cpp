@@ -4,27 +4,17 @@
 
 namespace tabrix {
 
-bool ReportDocument::Open(const std::string& path) {
-    const bool opened = m_file.Open(path);
-    m_end = m_file.Size();
-    return opened;
-}
-
-bool ReportDocument::Close() {
-    m_end = 0;
-    return m_file.Close();
-}
-
 bool ReportDocument::Append(const CSerializer& snapshot) {
-    m_file.Seek(m_end);
-    if (!snapshot.SaveFile(m_file)) return false;
-    m_end += snapshot.TotalSize();
-    return true;
+    const std::int64_t start = m_file.Seek(End());
+    if (snapshot.SaveFile(m_file)) return true;
+    m_file.RollBack(start);
+    return false;
 }
 
 bool ReportDocument::Load(std::int64_t offset, std::int64_t size, CSerializer& snapshot) {
-    return m_file.Seek(offset) == offset &&
-           snapshot.LoadFile(m_file, size) == CSerializer::LoadResult::Loaded;
+    if (m_file.Seek(offset) != offset || snapshot.LoadFile(m_file, size) != CSerializer::LoadResult::Loaded)
+        return false;
+    return PeekRecordId(m_file) != RecordId::Member;
 }
 
 std::optional<std::string> ReportDocument::ReadPicture() {

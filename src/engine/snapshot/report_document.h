@@ -13,20 +13,20 @@ namespace tabrix {
 class ReportDocument {
 public:
     /// Closes any earlier file, and creates this one when it is missing.
-    bool Open(const std::string& path);
-    bool Close();
+    bool Open(const std::string& path) { return m_file.Open(path); }
+    bool Close() { return m_file.Close(); }
 
     /// Where the next snapshot goes, whatever was read since the last one.
-    std::int64_t End() const { return m_end; }
-    /// After a failure, the next snapshot goes where this one would have.
+    std::int64_t End() const { return m_file.Size(); }
+    /// A failure leaves the document as it was.
     bool Append(const CSerializer& snapshot);
+    /// False unless those bytes are records, and reach to the end of their snapshot.
     bool Load(std::int64_t offset, std::int64_t size, CSerializer& snapshot);
     /// The picture that follows what was last read or written.
     std::optional<std::string> ReadPicture();
 
 private:
     CFileIO m_file;
-    std::int64_t m_end = 0;
 };
 
 }  // namespace tabrix

@@ -18,6 +18,21 @@ bool WriteRecord(CFileIO& file, const SnapshotRecord& record) {
     return file.Write(head) == head.size() && file.Write(record.data) == record.data.size();
 }
 
+struct RecordHead {
+    /// Nothing when the type is another than that of a record.
+    std::optional<RecordId> id;
+    std::int32_t value;
+    std::uint32_t length;
+};
+
+RecordHead ParseHead(std::string_view bytes) {
+    ByteReader fields(bytes);
+    const bool isRecord = fields.Read<std::uint16_t>() == kRecordType;
+    const auto id = static_cast<RecordId>(fields.Read<std::uint16_t>());
+    return {isRecord ? std::optional(id) : std::nullopt, fields.Read<std::int32_t>(),
+            fields.Read<std::uint32_t>()};
+}
+
 }  // namespace
 
 void CSerializer::Release() {
@@ -50,17 +65,21 @@ CSerializer::LoadResult CSerializer::LoadFile(CFileIO& file, std::int64_t size) 
     while (m_totalSize < size) {
         const std::optional<std::string> head = ReadExactly(file, kHeadSize);
         if (!head) return LoadResult::CutShort;
-        ByteReader fields(*head);
-        if (fields.Read<std::uint16_t>() != kRecordType) return LoadResult::NoRecord;
-        const auto id = static_cast<RecordId>(fields.Read<std::uint16_t>());
-        const auto value = fields.Read<std::int32_t>();
-        const auto length = fields.Read<std::uint32_t>();
+        const auto [id, value, length] = ParseHead(*head);
+        if (!id) return LoadResult::NoRecord;
         if (kHeadSize + length > size - m_totalSize) return LoadResult::CutShort;
         std::optional<std::string> data = ReadExactly(file, length);
         if (!data) return LoadResult::CutShort;
-        AddRecord({id, value, std::move(*data)});
+        AddRecord({*id, value, std::move(*data)});
     }
     return LoadResult::Loaded;
+}
+
+std::optional<RecordId> PeekRecordId(CFileIO& file) {
+    const std::optional<std::string> head = ReadExactly(file, kHeadSize);
+    if (!head) return std::nullopt;
+    file.Seek(-kHeadSize, CFileIO::Origin::Current);
+    return ParseHead(*head).id;
 }
 
 std::optional<std::string> ReadExactly(CFileIO& file, std::int64_t count) {

@@ -59,6 +59,9 @@ private:
     std::string m_tempPath;
 };
 
+/// The id of the record at the file's position, which stays; nothing where no record begins.
+std::optional<RecordId> PeekRecordId(CFileIO& file);
+
 /// The next `count` bytes of the file. Nothing, and nothing allocated, when the file has fewer.
 std::optional<std::string> ReadExactly(CFileIO& file, std::int64_t count);
 
