@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 
 namespace tabrix {
 namespace {
@@ -34,8 +35,21 @@ bool FileHandle::Read(char* bytes, std::size_t count) {
     return TransferAll(read, m_descriptor, bytes, count);
 }
 
+// A pipe without a reader, or the file-size limit, makes this fail instead of ending the process.
 bool FileHandle::Write(std::string_view bytes) {
-    return TransferAll(write, m_descriptor, bytes.data(), bytes.size());
+    sigset_t signals;
+    sigset_t before;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGPIPE);
+    sigaddset(&signals, SIGXFSZ);
+    pthread_sigmask(SIG_BLOCK, &signals, &before);
+    const bool written = TransferAll(write, m_descriptor, bytes.data(), bytes.size());
+    const int error = errno;
+    const timespec noWait{};
+    if (!written) sigtimedwait(&signals, nullptr, &noWait);
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    errno = error;
+    return written;
 }
 
 bool FileHandle::Close() {

@@ -6,7 +6,6 @@
 
 #include <atomic>
 #include <cerrno>
-#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -25,19 +24,8 @@ constexpr off_t kLargestFile = std::numeric_limits<std::int32_t>::max();
 constexpr int kMostLinks = 40;
 constexpr int kNameAttempts = 1000;
 
-/// A pipe without a reader, or the file-size limit, makes this fail instead of ending the process.
 bool WriteAndClose(FileHandle& file, std::string_view bytes) {
-    sigset_t signals;
-    sigset_t before;
-    sigemptyset(&signals);
-    sigaddset(&signals, SIGPIPE);
-    sigaddset(&signals, SIGXFSZ);
-    pthread_sigmask(SIG_BLOCK, &signals, &before);
-    const bool written = file.Write(bytes);
-    const timespec noWait{};
-    if (!written) sigtimedwait(&signals, nullptr, &noWait);
-    pthread_sigmask(SIG_SETMASK, &before, nullptr);
-    return file.Close() && written;
+    return file.Write(bytes) && file.Close();
 }
 
 /// Where the links end, whether or not there is a file.

@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+
 #include <filesystem>
 
 #include "platform/little_endian.h"
@@ -139,14 +141,26 @@ TEST_F(Reports, RefuseAPlaceThatHoldsNoSingleSnapshot) {
     EXPECT_EQ(NameOn(first), "error 1");
 }
 
-TEST_F(Reports, TellWhenAPageCannotBeWrittenOrHasNoBook) {
+TEST_F(Reports, LoseOnlyThePageThatDoesNotFit) {
+    const Page first = AddPage("first");
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit small{static_cast<rlim_t>(first.size) * 3 / 2, before.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &small);
+    const Page lost = AddPage("lost");
+    setrlimit(RLIMIT_FSIZE, &before);
+    EXPECT_EQ(lost.size, -1);
+    EXPECT_EQ(Error(), 5);
+
+    const Page second = AddPage("second");
+    EXPECT_EQ(second.offset, first.size);
+    EXPECT_EQ(NameOn(first) + NameOn(second), "firstsecond");
+}
+
+TEST_F(Reports, TellWhenThereIsNoDocumentNoBookOrNoSource) {
     EXPECT_FALSE(report.OpenDocument(scratch.Folder()));
     EXPECT_EQ(report.SaveReport(), -1);
     EXPECT_EQ(Error(), 5);
-    ASSERT_TRUE(report.OpenDocument("/dev/full"));
-    EXPECT_EQ(report.SaveReport(), -1);
-    EXPECT_EQ(Error(), 5);
-    EXPECT_EQ(report.LoadSourceReport(), 0) << "the next page takes the place of the failed one";
 
     report.ReleaseReport();
     report.Cell("A1").set_Long(1);

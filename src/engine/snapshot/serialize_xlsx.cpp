@@ -1,5 +1,9 @@
 #include "engine/snapshot/serialize_xlsx.h"
 
+#include <unordered_map>
+#include <utility>
+
+#include "drawing/draw_value.h"
 #include "engine/snapshot/package_records.h"
 #include "platform/error.h"
 #include "platform/little_endian.h"
@@ -32,8 +36,12 @@ std::optional<RestoredBook> CSerializeXlsx::RestoreXLSX(CXlsxBookData::LoadMode 
 }
 
 void CSerializeXlsx::BackupVariables(CXlsxSheetData& sheet) {
-    for (const CXlsxVarNameDef& occurrence : sheet.Variables().GetVarNameDefs()) {
-        m_variables.push_back({sheet.GetLocalSheetId(), occurrence});
+    std::unordered_map<const CT_txBody*, int> objectNumbers;
+    for (int i = 0; i < sheet.GetDrawCount(); ++i) objectNumbers.emplace(sheet.GetDrawValue(i)->liveText, i);
+    for (CXlsxVarNameDef occurrence : sheet.Variables().GetVarNameDefs()) {
+        const CT_txBody* textBody = std::exchange(occurrence.textBody, nullptr);
+        const auto objectNo = textBody ? std::optional(objectNumbers.at(textBody)) : std::nullopt;
+        m_variables.push_back({sheet.GetLocalSheetId(), std::move(occurrence), objectNo});
     }
 }
 
@@ -41,7 +49,13 @@ void CSerializeXlsx::RestoreVariables(CXlsxBookData& book) const {
     for (const Variable& variable : m_variables) {
         CXlsxSheetData* sheet = book.SelectSheet(variable.sheetNo);
         if (!sheet) Fail("A sheet of the snapshot is missing");
-        sheet->Variables().Add(variable.occurrence);
+        CXlsxVarNameDef occurrence = variable.occurrence;
+        if (variable.objectNo) {
+            const CXlsxDrawValue* object = sheet->GetDrawValue(*variable.objectNo);
+            if (!object || !object->liveText) Fail("A text box of the snapshot is missing");
+            occurrence.textBody = object->liveText;
+        }
+        sheet->Variables().Add(std::move(occurrence));
     }
 }
 

@@ -25,7 +25,10 @@ public:
 private:
     struct Variable {
         int sheetNo;
+        /// Without its text body, which belongs to one copy of the book.
         CXlsxVarNameDef occurrence;
+        /// Of a text box: its place among the objects of the sheet's drawing.
+        std::optional<int> objectNo;
     };
 
     void BackupVariables(CXlsxSheetData& sheet);
