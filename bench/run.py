@@ -11,6 +11,9 @@ WORKLOADS = {
     "write": (100_000, None),
     "read": (100_000, "write"),
     "edit": (100_000, "write"),
+    "style": (20_000, None),
+    "style-cells": (20_000, None),
+    "distinct-styles": (40_000, None),
     "report": (500, "invoice"),
     "pictures": (8_000, None),
 }
@@ -49,7 +52,7 @@ def main():
             if maker:
                 subprocess.run([peer, maker, source, size] if peer else [options.program, maker, size, "", source], check=True)
             seconds, peak = measure([options.program, name, size, source, result], runs)
-            print(f"{name:8} {seconds:7.3f} s {peak:6.1f} MiB" + (f" {seconds / yardstick:6.3f} W" if peer else ""))
+            print(f"{name:16} {seconds:7.3f} s {peak:6.1f} MiB" + (f" {seconds / yardstick:6.3f} W" if peer else ""))
 
 
 main()

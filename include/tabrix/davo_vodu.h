@@ -3,6 +3,7 @@
 #include <tabrix/books.h>
 #include <tabrix/drawing.h>
 #include <tabrix/export.h>
+#include <tabrix/formats.h>
 #include <tabrix/header_footer.h>
 #include <tabrix/metafile.h>
 #include <tabrix/printers.h>
@@ -240,7 +241,96 @@ public:
     /// cell is full.
     std::string FormatCellData(int kind, Text text, double number, Text format, bool precision15, int& color);
 
-    // Formats.
+    // Formats. A setter changes one thing about every selected cell and every cell of a selected variable,
+    // leaves the rest of each cell's format as it is, and sets 0. An empty place becomes a cell, which starts
+    // from the format of its row or column. A value that its enumeration lacks sets 34 and changes nothing.
+    // A setter stops with 32 at an area that isn't wholly in the sheet, with 37 at an unknown variable, and
+    // with 33 (at a variable, 37) where the book lacks its styles, or the font or fill that a cell names.
+    // The alpha of a `Color` is ignored.
+
+    /// A number format code of 1 to 255 characters (else 34), such as "#,##0.00". It is not checked. The
+    /// Japanese "G/標準" and colour names in square brackets ("[赤]") are stored in English.
+    void set_Format(Text code);
+    /// 1 to 32 characters, else 34.
+    void set_FontName(Text name);
+    /// 1 to 409 points, else 34.
+    void set_FontPoint(double size);
+    void set_FontColor(Color color);
+    void set_FontColor2(xlColor color);
+    /// Adds the styles to those that the font has. `Normal` removes them all.
+    void set_FontStyle(xlFontStyle style);
+    void set_FontULine(xlFontULine underline);
+
+    /// This member and those for the two colours replace a gradient.
+    void set_Pattern(xlPatternType pattern);
+    /// The colour of the pattern, which a solid fill doesn't show. A cell without a fill stays as it is.
+    void set_ForeColor(Color color);
+    void set_ForeColor2(xlColor color);
+    /// The colour behind the pattern. A cell without a pattern is filled solid with it.
+    void set_BackColor(Color color);
+    void set_BackColor2(xlColor color);
+
+    void set_PosHorz(xlPosHorz alignment);
+    void set_PosVert(xlPosVert alignment);
+    void set_PosTurn(xlPosTurn rotation);
+    /// Whether text wraps at the cell's edge.
+    void set_OverReturn(bool wrap);
+    /// Whether text shrinks until it fits the cell.
+    void set_Fit(bool shrink);
+    /// Whether the cell is read-only while its sheet is protected.
+    void set_Locked(bool locked);
+    /// Merges each selected range, or undoes the merges that it touches. 34 for a single cell or a variable,
+    /// 33 for a range that overlaps a merged one.
+    void set_Joint(bool merge);
+    /// Gives the cells a format that the book has (else 34); see `get_AttrNo`. 5 for an unknown variable.
+    void set_AttrNo(int xf);
+
+    /// These draw one side of every selected cell and leave its other sides; `None` erases the side. Like
+    /// `Box`, they set 5 where the other setters set 33.
+    void LineLeft(xlBorderStyle style, Color color);
+    void LineLeft(xlBorderStyle style, xlColor color);
+    void LineRight(xlBorderStyle style, Color color);
+    void LineRight(xlBorderStyle style, xlColor color);
+    void LineTop(xlBorderStyle style, Color color);
+    void LineTop(xlBorderStyle style, xlColor color);
+    void LineBottom(xlBorderStyle style, Color color);
+    void LineBottom(xlBorderStyle style, xlColor color);
+    /// The diagonal that ends at the upper right corner, and the one that ends at the upper left. Where a
+    /// cell has both, they share the style and colour that were set last.
+    void LineRightUp(xlBorderStyle style, Color color);
+    void LineRightUp(xlBorderStyle style, xlColor color);
+    void LineLeftUp(xlBorderStyle style, Color color);
+    void LineLeftUp(xlBorderStyle style, xlColor color);
+    /// Draws the outline of each selected range, or the lines that `type` names.
+    void Box(xlBorderStyle style, xlBoxType type, Color color);
+    void Box(xlBorderStyle style, xlBoxType type, xlColor color);
+
+    // Reading formats. Colours come as 0x00BBGGRR, with theme colours and tints resolved.
+
+    /// The index of the first selected cell's format. -1 with 32 for a variable, and with 35 for an empty
+    /// place.
+    int get_AttrNo();
+    /// Of the first selected cell, with the errors of `get_AttrNo`: false without a book, else true then.
+    bool get_Locked();
+    /// The index of a column's format; -1 when it has none, and 0 on an error.
+    int GetColXfNo(int column);
+    /// How many cell formats, listed number formats and fonts the book has.
+    void GetAttrCnt(int& xfCount, int& formatCount, int& fontCount);
+    /// Leaves `attr` as it is for an index that the book doesn't have.
+    void GetAttr(int xf, CellAttr& attr);
+    /// Leaves the outputs as they are for an index that the book doesn't have. `size` is in points, `style`
+    /// holds the bits of `xlFontStyle`, and `underline` is set to an `xlFontULine` only when there is one.
+    void GetFont(int index, std::string& name, double& size, int& color, int& style, int& underline);
+    /// The 64 colours of the book's own palette; empty when it uses the standard one. `GetAttr` and `GetFont`
+    /// look indexed colours up in the palette that this member found last, at first the standard one.
+    std::vector<Color> GetPalette();
+    /// The code of a cell's number format, or of the number format with that id (`CellAttr::FmtNo`). Empty
+    /// for an empty place, an unknown id, and the built-in General.
+    std::string GetFormat(int col, int row);
+    std::string GetFormat(int numFmtId);
+    /// 0 no number, 1 an integer, 2 another number, 3 a number whose format code has a letter of a date or a
+    /// time (G, Y, M, D, H, S) outside square brackets, even in quotes.
+    int GetDataType(int col, int row);
 
     // Rows, columns, blocks and sizes.
 

@@ -53,7 +53,8 @@ public:
 
     /// Calls `onArea(area)` for each area and each occurrence of a variable in a cell, until one gives an
     /// error, and `onTextBox(body)` for each occurrence in a text box. A part that is not wholly in the sheet
-    /// gives OutsideSheet before any of it is visited; a variable that isn't there gives VariableNotFound.
+    /// gives OutsideSheet before any of it is visited; a variable that isn't there, or at one of whose
+    /// cells `onArea` fails, gives VariableNotFound.
     template <class OnArea, class OnTextBox>
     xlErrorNo ForEachArea(CXlsxSheetData& sheet, const OnArea& onArea, const OnTextBox& onTextBox) const {
         return ForEachPart(sheet, [&](const ExpressionPart& part) {
@@ -65,8 +66,8 @@ public:
                 if (error != xlErrorNo::None) break;
                 if (occurrence.textBody) {
                     onTextBox(*occurrence.textBody);
-                } else {
-                    error = onArea(Area::Of(Locate(occurrence)));
+                } else if (onArea(Area::Of(Locate(occurrence))) != xlErrorNo::None) {
+                    error = xlErrorNo::VariableNotFound;
                 }
             }
             return error;

@@ -9,6 +9,7 @@
 #include "engine/snapshot/report_document.h"
 #include "engine/snapshot/serialize_xlsx.h"
 #include "foundation/encryption/password_token.h"
+#include "model/styles/color_conversion.h"
 
 namespace Quillmark::Tabrix7::Xlsx::IO {
 
@@ -69,6 +70,8 @@ public:
     DevModeHandle m_pDevMode;
     /// Serves one cell after another, so that reading and writing don't allocate for each.
     CXlsxCellValue m_value;
+    /// What GetPalette found last.
+    Palette m_palette;
 
 private:
     CXlsxSheetData* Required(CXlsxSheetData* sheet) {

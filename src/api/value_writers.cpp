@@ -53,6 +53,11 @@ public:
         Write(ValueType::DateText);
     }
 
+    /// Writes nothing but the format.
+    void Format() {
+        if (m_sheet && m_state.Require(m_xf >= 0, xlErrorNo::InvalidArgument)) Write(ValueType::None);
+    }
+
     void Any(const Value& value) {
         if (!m_sheet) return;
         const auto* date = std::get_if<DateTime>(&value);
@@ -123,6 +128,10 @@ private:
         for (int row = area.top; row <= area.bottom; ++row) {
             for (int column = area.left; column <= area.right; ++column)
                 m_sheet->WriteValue({column, row}, m_value);
+        }
+        // A book without styles can't wrap, and takes the text all the same.
+        if (m_value.type == ValueType::String && m_value.text.find('\n') != std::string::npos) {
+            m_sheet->SetAlignment(area, [](CAlignmentKey& alignment) { alignment.wrapText = true; });
         }
         return xlErrorNo::None;
     }
@@ -199,6 +208,10 @@ void DavoVodu::Double2(double value, int xf) {
 
 void DavoVodu::Value2(const Value& value, int xf) {
     ValueWriter(*m_state, xf).Any(value);
+}
+
+void DavoVodu::set_AttrNo(int xf) {
+    ValueWriter(*m_state, xf).Format();
 }
 
 }  // namespace Quillmark::Tabrix7::Xlsx::IO

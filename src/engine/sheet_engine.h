@@ -2,6 +2,7 @@
 
 #include "engine/variables.h"
 #include "model/relationships.h"
+#include "model/styles/keys.h"
 #include "model/workbook.h"
 #include "worksheet/worksheet.h"
 
@@ -48,7 +49,34 @@ public:
         SheetData().WriteValue(position, value);
     }
 
-    // Formats and borders.
+    // Formats and borders. Each operation changes one component of the format of every cell of an area in the
+    // sheet, and creates the cells that are missing. A null argument removes the component. False when the
+    // book lacks a record or a list that it takes; the cells before that one stay changed.
+
+    /// Gets the present key. It is called once for each distinct format, not for each cell.
+    template <class Key>
+    using KeyEdit = std::function<void(Key&)>;
+
+    bool SetFont(const Area& area, const KeyEdit<CFontKey>& edit);
+    bool SetFill(const Area& area, const KeyEdit<CFillKey>& edit);
+    bool SetAlignment(const Area& area, const KeyEdit<CAlignmentKey>& edit);
+    bool SetProtection(const Area& area, const KeyEdit<CProtectionKey>& edit);
+    bool SetNumFmt(const Area& area, const CNumFmtKey* format);
+    bool SetCellStyle(const Area& area, const CellStyleKey* style);
+    /// Lays the sides that have a style over those of each cell.
+    bool SetBorder(const Area& area, const CBorderKey* border);
+
+    bool BorderLine(const Area& area, const CBorderDefine& line, CBorderKey::Side side);
+    bool LeftLine(const Area& area, const CBorderDefine& line);
+    bool RightLine(const Area& area, const CBorderDefine& line);
+    bool OverLine(const Area& area, const CBorderDefine& line);
+    bool UnderLine(const Area& area, const CBorderDefine& line);
+    /// All four sides of every cell.
+    bool LtcLine(const Area& area, const CBorderDefine& line);
+    /// `directions` holds CBorderKey::Direction bits.
+    bool DiagLine(const Area& area, const CBorderDefine& line, int directions);
+    /// The outline of the area.
+    bool BoxLine(const Area& area, const CBorderDefine& line);
 
     // Rows, columns, sizes and blocks.
 
@@ -98,6 +126,11 @@ private:
     friend class CXlsxBookData;
 
     void CheckSharedStrings() const;
+
+    /// Gives each cell the format that `change` makes of its present one.
+    bool ApplyStyle(const Area& area, const std::function<bool(CXFKey&)>& change);
+    bool MergeBorder(CXFKey& xf, const CBorderKey& border);
+    bool ResolveNumFmt(const CNumFmtKey& format, CXFKey& xf);
     bool IsDrawing(const CT_Relationship& relationship) const;
     const CT_Relationship* FindDrawingRelationship() const;
     bool CreateDrawingPart();
