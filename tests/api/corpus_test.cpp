@@ -105,6 +105,7 @@ TEST_F(HostileBooks, AreRefusedOrTakeAValue) {
             continue;
         }
         report.Cell("B2").set_Str("text");
+        report.AddShape(5, 0, 0, -1, -1, 100, 100, {}, 0);
         report.CloseBook(true);
         EXPECT_EQ(Error(), 0) << path;
     }

@@ -322,6 +322,11 @@ TEST_F(DrawingObjectsJudged, EveryBookWithADrawingTakesNewObjectsAndKeepsItsOld)
             report.set_SheetNo(sheet);
             if (Error() != 0) continue;
             const int before = Count();
+            for (int i = 0; i < before; ++i) {
+                const ShapeData data = At(i).data;
+                EXPECT_EQ(data.bImage, !data.pImage.empty()) << book;
+                if (data.bTextBox) RunAt(i);
+            }
             AddOneOfEach();
             EXPECT_EQ(Count(), before + 4) << book;
         }
