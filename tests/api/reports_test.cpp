@@ -92,6 +92,26 @@ TEST_F(Reports, StartFromTheBookAsItWasWhenItBecameTheSource) {
     EXPECT_TRUE(Holds(Saved(kStringsPart), "on every page"));
 }
 
+TEST_F(Reports, FillTheTextBoxesOfEveryPage) {
+    constexpr int kRectangle = 5;
+    for (const char* text : {"fixed", "**Other", "**Name"}) {
+        report.Cell("D4:F8").AddTextBox(kRectangle, text, 0, 0, -1, -1, -1, -1, {}, 0);
+    }
+    // The first restore empties the markers, so only the source can tell the second where they were.
+    report.SetSourceReport();
+    report.LoadSourceReport();
+    report.SetSourceReport();
+    const Page first = AddPage("first"), second = AddPage("second");
+
+    for (const auto& [page, name] : {std::pair(first, "first"), std::pair(second, "second")}) {
+        EXPECT_EQ(NameOn(page), name);
+        const std::string drawing = ReadPart(saved, "xl/drawings/drawing1.xml");
+        EXPECT_TRUE(Holds(drawing.substr(drawing.rfind("<xdr:txBody")), name));
+        EXPECT_TRUE(Holds(drawing, "fixed"));
+        EXPECT_FALSE(Holds(drawing, "**"));
+    }
+}
+
 TEST_F(Reports, AppendAfterReadingAndAfterReopeningALongDocument) {
     const Page first = AddPage("first"), second = AddPage("second");
     EXPECT_EQ(NameOn(first), "first");
