@@ -5,6 +5,7 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import zipfile
 
 # name: (size, the workload that makes its input)
 WORKLOADS = {
@@ -15,6 +16,8 @@ WORKLOADS = {
     "style-cells": (20_000, None),
     "distinct-styles": (40_000, None),
     "report": (500, "invoice"),
+    "insert": (10_000, "formulas"),
+    "details": (50_000, None),
     "pictures": (8_000, None),
 }
 
@@ -29,6 +32,13 @@ def measure(command, runs):
         times.append(usage.ru_utime + usage.ru_stime)
         peaks.append(usage.ru_maxrss / 1024)
     return statistics.median(times), statistics.median(peaks)
+
+
+def check_moved_formula(path, rows):
+    """The API doesn't read formulas back, so the saved sheet is searched."""
+    last = rows + 200
+    if f"<f>SUM(A{last}:I{last})</f>".encode() not in zipfile.ZipFile(path).read("xl/worksheets/sheet1.xml"):
+        sys.exit("wrong: a moved formula")
 
 
 def main():
@@ -52,6 +62,8 @@ def main():
             if maker:
                 subprocess.run([peer, maker, source, size] if peer else [options.program, maker, size, "", source], check=True)
             seconds, peak = measure([options.program, name, size, source, result], runs)
+            if name == "insert":
+                check_moved_formula(result, int(size))
             print(f"{name:16} {seconds:7.3f} s {peak:6.1f} MiB" + (f" {seconds / yardstick:6.3f} W" if peer else ""))
 
 

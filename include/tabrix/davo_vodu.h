@@ -1,5 +1,6 @@
 #pragma once
 
+#include <tabrix/blocks.h>
 #include <tabrix/books.h>
 #include <tabrix/drawing.h>
 #include <tabrix/export.h>
@@ -333,6 +334,69 @@ public:
     int GetDataType(int col, int row);
 
     // Rows, columns, blocks and sizes.
+    //
+    // An insert or a delete moves the cells and sizes behind it, and with them merged ranges, hyperlinks,
+    // template variables, defined names and the references of every formula of the book. A reference to
+    // nothing but deleted cells becomes "#REF!", and a name that has no other is deleted. Cells that are
+    // pushed out of the sheet are lost; references, merged ranges, hyperlinks and variables stop one short
+    // of the last row and column, and are lost when they would lie wholly beyond that.
+    //
+    // These stay where they are: page breaks, validations, conditional formats, the filter, drawings and
+    // charts, references through several sheets, and tables. A table follows only through `TableRowInsert`
+    // and `TableRowDelete`, and it is for the caller to keep its header cells in its first row: otherwise a
+    // spreadsheet program asks to repair the book. Cached results stay too (see `set_InitFormulaAnswer`).
+
+    /// 32 for a row outside the sheet; 34 for a count below 1, or one that reaches beyond the sheet.
+    void RowInsert(int row, int count);
+    void RowDelete(int row, int count);
+    /// Removes the rows' cells, heights and formats, and moves nothing.
+    void RowClear(int row, int count);
+    /// The same for columns, where a count of 0 is accepted and does nothing.
+    void ColumnInsert(int column, int count);
+    void ColumnDelete(int column, int count);
+    void ColumnClear(int column, int count);
+
+    // Each book has one copy buffer, which can be pasted any number of times and into any of its sheets. It
+    // holds cells with their formats, and merged ranges as far as they lie in what was copied. A paste
+    // replaces the cells at the target and the merged ranges that touch it. Relative references move by the
+    // distance of the paste, those to other sheets only with `set_ChangeRefSheetAddress`; absolute ones
+    // never do. The last row and column of a sheet can't be copied. These members set 0, or 21 when the copy
+    // fails, or 22 when the buffer holds another kind or doesn't fit; the target is then as it was.
+
+    /// Copies a row with its height and format, and pastes it unless `target` is -1. 32 for a row outside
+    /// the sheet, and for a target that is the source.
+    void RowCopy(int source, int target);
+    void RowPaste(int row);
+    /// Copies `count` rows of the current sheet and pastes them into sheet `sheetNo` (4 when there is none).
+    /// 32 when they would reach beyond it.
+    void RowCopyEx(int sheetNo, int source, int target, int count);
+    /// As `RowCopy` and `RowPaste`, for a column with its width and format.
+    void ColumnCopy(int source, int target);
+    void ColumnPaste(int column);
+    /// Copies the first selected area, and pastes it at the first cell of the expression `target` unless that
+    /// is null or empty. 21 when either names no cell.
+    void Copy(Text target);
+    /// Pastes a copied area at the first selected cell.
+    void Paste();
+    /// Removes the cells of the first selected area, or only a part of what they hold. Merged ranges stay.
+    /// Sets 0, or 20 when no cell is selected.
+    void Clear();
+    void Clear(xlClearMode mode);
+
+    /// Adds or removes the page breaks above and to the left of the first selected cell; with whole rows or
+    /// columns selected, only that kind. Removing in the first row or column removes all breaks of that kind.
+    void set_Break(bool on);
+    /// The number of breaks between columns, and between rows.
+    void GetBreakCnt(int& vertical, int& horizontal);
+    /// The columns, or the rows, that begin a new page: the first `count`, and no more than the array holds.
+    void GetVBreak(std::span<int> breaks, int count);
+    void GetHBreak(std::span<int> breaks, int count);
+    /// The number of merged ranges, and their areas on the same terms.
+    int GetfMCellCnt();
+    void GetfMCellScope(std::span<Rectangle> ranges, int count);
+    /// The first cell of the merged range that a cell lies in. The position itself where it is not merged or
+    /// the sheet holds no cell there.
+    Point GetMergeTop(int column, int row);
 
     /// The width of the selected columns, in characters of the default font as a spreadsheet program shows
     /// it. They keep their format and outline level, and are no longer hidden. With whole rows selected, sets
@@ -361,6 +425,36 @@ public:
     void SetDefaultWidth();
 
     // Defined names.
+    //
+    // Names match in any case. Unless a member says otherwise, it takes the current sheet's own name if that
+    // has an area on this sheet, and else the book's. An area is a `Rectangle` of left, top, right and
+    // bottom; a single cell has right and bottom -1, whole columns have the rows -1, whole rows the columns.
+
+    /// The first cell of a name whose first area is on the current sheet; else (-1, -1).
+    Point NamePos(Text name);
+    /// One entry for each name of the book: the name if it is the current sheet's own, or the book's with an
+    /// area on this sheet; else empty.
+    std::vector<std::string> RangeNames();
+    /// One entry for each area of the name, all -1 for those on other sheets. Empty when there is no name.
+    std::vector<Rectangle> NameRangePos(Text name);
+    /// The areas of the current sheet's print area.
+    std::vector<Rectangle> GetPrintArea();
+    /// Replaces an area, in the first of the two names that has it. A left or top of -1 before a right or
+    /// bottom is taken as 0. 32 when neither has it, and for a new area that is outside the sheet or has
+    /// neither right nor bottom.
+    void ModifyRange(Text name, const Rectangle& oldArea, const Rectangle& newArea);
+    /// Adds an area on the current sheet; does nothing when there is no such name. 32 for an area outside
+    /// the sheet.
+    void AppendRange(Text name, const Rectangle& area);
+    /// Takes an area out of a name, and deletes a name that has no other. Where the name is more than a
+    /// list of areas, "#REF!" takes its place.
+    void DeleteRange(Text name, const Rectangle& area);
+    /// Deletes the name that belongs to the sheet of that number; with -1 the book's, with -2 all of them.
+    void DeleteName(Text name, int localSheetId);
+    /// The number of the sheet on which the first area of one of the book's own names lies; else -1.
+    int NameSheetNo(Text name);
+    /// The same in the book of a handle (0 for the default book; 2 for an unknown one), with that area.
+    int NameSheetNo(Text name, std::uint32_t handle, Rectangle& area);
 
     // Drawings. A new object lies in front of all others, over the first selected area (of a variable, its
     // first cell). Offsets and sizes are pixels, -1 for none:

@@ -40,6 +40,9 @@ public:
     CXlsxSheetData* Sheet(int sheetNo) {
         return IsValid() ? Required(m_pBookInfo->book->SelectSheet(sheetNo)) : nullptr;
     }
+    /// The current sheet if it has `count` rows or columns from `first` on. Else null, with OutsideSheet or
+    /// InvalidArgument; but a count of no columns sets no error.
+    CXlsxSheetData* SheetForSpan(Axis axis, int first, int count);
 
     /// Whether the text is UTF-8 of at most that many UTF-16 units; else sets InvalidArgument.
     bool IsValidText(Text text, std::size_t maxLength = SIZE_MAX);

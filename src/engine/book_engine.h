@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "engine/clip_data.h"
 #include "engine/sheet_engine.h"
 #include "model/calc_chain.h"
 #include "model/content_types.h"
@@ -85,6 +86,11 @@ public:
     void InitFormulaAnser();
     /// Has a spreadsheet program calculate all formulas when it opens the book.
     void FullCalcOnLoad();
+    /// Makes the formulas of all sheets, and the defined names, follow an insert or a delete on one sheet.
+    void ShiftFormulaReferences(int sheetId, const Shift& shift);
+
+    /// The one copy buffer for blocks, rows and columns.
+    CXlsxClipData& Clip() { return m_clip; }
 
     // Styles and the theme.
 
@@ -158,6 +164,7 @@ private:
     /// By FoldCaseAndWidth of the name.
     std::unordered_map<std::string, CXlsxSheetData*> m_sheetsByName;
     std::unordered_map<int, CXlsxSheetData*> m_sheetsById;
+    CXlsxClipData m_clip;
 };
 
 }  // namespace tabrix

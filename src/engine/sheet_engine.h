@@ -96,6 +96,41 @@ public:
     /// The row's own height, or else the sheet's default.
     std::optional<double> EffectiveRowHeight(int row) const;
 
+    // The span must lie in the sheet. Formulas, names, merged ranges, hyperlinks and variables follow. A
+    // delete without `shift` removes the rows or columns and moves nothing.
+    void RowInsert(int row, int count);
+    void RowDelete(int row, int count, bool shift);
+    void ColumnInsert(int column, int count);
+    void ColumnDelete(int column, int count, bool shift);
+
+    // Copying into the book's buffer. False, and the buffer stays, unless the block is in the sheet and stops
+    // short of its last row and column, which are left out of whole rows and columns too.
+    bool BlockClip(const Area& block);
+    bool RowClip(int row, int count);
+    bool ColumnClip(int column, int count);
+    // False, and nothing changes, when the buffer holds another kind or doesn't fit there.
+    bool BlockPaste(CellRef target);
+    bool RowPaste(int row);
+    bool ColumnPaste(int column);
+    /// Deletes the cells. False for a block that is not in the sheet.
+    bool BlockClear(const Area& block);
+    /// Whether a paste into this sheet also moves relative references to other sheets.
+    bool m_changeRefSheetAddress = false;
+
+    // Items in the order of the file. An index that there isn't, or an item that says no place, gives
+    // nothing.
+    int GetMergeCellCount() const;
+    std::optional<Area> GetMergeCell(int index) const;
+    int GetRowBreaksCount() const;
+    int GetColBreaksCount() const;
+    std::optional<int> GetRowBreak(int index) const;
+    std::optional<int> GetColBreak(int index) const;
+    // These two throw XlsxException for an index that there isn't. GetRow walks the rows up to it.
+    CT_col& GetCol(int index) const;
+    CT_row& GetRow(int index) const;
+    int GetColCount() const;
+    int GetRowCount() const;
+
     // The drawing.
 
     /// Null when the sheet has none.
@@ -131,6 +166,8 @@ private:
     bool ApplyStyle(const Area& area, const std::function<bool(CXFKey&)>& change);
     bool MergeBorder(CXFKey& xf, const CBorderKey& border);
     bool ResolveNumFmt(const CNumFmtKey& format, CXFKey& xf);
+    void ShiftReferences(const Shift& shift);
+    void PasteCells(const Area& target);
     bool IsDrawing(const CT_Relationship& relationship) const;
     const CT_Relationship* FindDrawingRelationship() const;
     bool CreateDrawingPart();

@@ -51,6 +51,15 @@ void CXlsxVarName::Add(CXlsxVarNameDef occurrence) {
     m_sorted = false;
 }
 
+void CXlsxVarName::ShiftPositions(const Shift& shift) {
+    const auto vanishes = [&](const CXlsxVarNameDef& occurrence) {
+        Area area = Area::Of(occurrence.cell);
+        return ShiftArea(area, shift) == AdjustResult::Vanished;
+    };
+    std::erase_if(m_occurrences, vanishes);
+    for (CXlsxVarNameDef& occurrence : m_occurrences) occurrence.cell = shift.Moved(occurrence.cell);
+}
+
 std::span<CXlsxVarNameDef> CXlsxVarName::GetVarNameDefs() {
     if (!m_sorted) {
         std::ranges::stable_sort(m_occurrences, [](auto& a, auto& b) { return std::is_lt(Compare(a, b)); });

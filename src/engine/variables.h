@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/cell_reference.h"
+#include "model/formula/shift.h"
 
 namespace tabrix {
 
@@ -44,6 +45,8 @@ public:
 
     void Add(CXlsxVarNameDef occurrence);
     void RemoveAll() { m_occurrences.clear(); }
+    /// The occurrences in cells move with them, and go with them.
+    void ShiftPositions(const Shift& shift);
 
     std::span<CXlsxVarNameDef> GetVarNameDefs();
     /// The occurrences of one name.

@@ -16,6 +16,11 @@ Area Area::Union(const Area& other) const {
             std::max(bottom, other.bottom)};
 }
 
+Area Area::Intersection(const Area& other) const {
+    return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+            std::min(bottom, other.bottom)};
+}
+
 std::optional<CellRef> A1toXY(std::string_view text, int* flags) {
     std::size_t at = 0;
     const auto next = [&] { return at < text.size() ? text[at] : ':'; };

@@ -18,6 +18,8 @@ struct CellRef {
     int row = -1;
 
     bool InSheet() const { return column >= 0 && column <= kLastColumn && row >= 0 && row <= kLastRow; }
+    CellRef operator+(CellRef offset) const { return {column + offset.column, row + offset.row}; }
+    CellRef operator-(CellRef origin) const { return {column - origin.column, row - origin.row}; }
     bool operator==(const CellRef&) const = default;
 };
 
@@ -39,6 +41,11 @@ struct Area {
     Area Normalized() const;
     /// The smallest rectangle that holds both.
     Area Union(const Area& other) const;
+    /// What two rectangles that overlap have in common.
+    Area Intersection(const Area& other) const;
+    Area operator+(CellRef offset) const {
+        return {left + offset.column, top + offset.row, right + offset.column, bottom + offset.row};
+    }
     bool operator==(const Area&) const = default;
 };
 

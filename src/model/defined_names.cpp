@@ -70,10 +70,16 @@ void CT_definedNames::RefreshFormulas(const SheetDirectory& book, int sheetId) {
     for (CT_definedName* name : m_items) name->MarkSheetReferences(book, sheetId);
 }
 
-void CT_definedNames::PrepareSave(const SheetDirectory& book) {
+void CT_definedNames::ShiftReferences(const SheetDirectory& book, int sheetId, const Shift& shift) {
     RemoveItems<CT_definedName>([&](CT_definedName& name) {
-        return name.IsModified() && name.AnalyseFormula(book).IsReferenceDeleted();
+        CFormulaCtrl& tokens = name.AnalyseFormula(book);
+        if (!tokens.ShiftReferences(sheetId, shift)) return false;
+        name.SetModify();
+        return tokens.IsReferenceDeleted() && !tokens.GetFirstAddress();
     });
+}
+
+void CT_definedNames::PrepareSave(const SheetDirectory& book) {
     for (CT_definedName* name : m_items) {
         const bool changed = name->IsModified() && name->AnalyseFormula(book).IsModified();
         if (changed && name->Formula().starts_with("#REF!")) name->SetFormula("#REF!");

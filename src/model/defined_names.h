@@ -46,7 +46,9 @@ public:
     void OnSheetDeleted(int position);
     /// Has the references to a sheet rebuilt. To be called before that sheet takes a new name.
     void RefreshFormulas(const SheetDirectory& book, int sheetId);
-    /// Deletes the names whose cells were deleted, and rebuilds the changed formulas of the others.
+    /// Follows an insert or a delete on a sheet. A name that loses all its areas is deleted.
+    void ShiftReferences(const SheetDirectory& book, int sheetId, const Shift& shift);
+    /// Rebuilds the changed formulas.
     void PrepareSave(const SheetDirectory& book);
 
 private:

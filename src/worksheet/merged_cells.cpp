@@ -22,6 +22,15 @@ void CT_mergeCell::SetRange(const Area& range) {
     SetModify();
 }
 
+AdjustResult CT_mergeCell::ShiftRange(const Shift& shift) {
+    Area range = m_range;
+    const AdjustResult result = ShiftArea(range, shift);
+    if (result != AdjustResult::Changed) return result;
+    if (range.TopLeft() == range.BottomRight()) return AdjustResult::Vanished;
+    SetRange(range);
+    return result;
+}
+
 void CT_mergeCells::AfterRead() {
     m_keepSorted = std::ranges::is_sorted(m_items, {}, SortKey);
     m_index.reset();
@@ -57,23 +66,37 @@ std::vector<CT_mergeCell*> CT_mergeCells::Overlapping(const Area& area) {
     return found;
 }
 
+void CT_mergeCells::Enter(CT_mergeCell& merge) {
+    EnsureIndex()[HeightClass(merge.Range())].emplace(merge.Range().top, &merge);
+    merge.m_removed = false;
+    m_untidy = true;
+}
+
+void CT_mergeCells::Withdraw(CT_mergeCell& merge) {
+    auto& byTop = EnsureIndex()[HeightClass(merge.Range())];
+    auto entry = byTop.lower_bound(merge.Range().top);
+    while (entry->second != &merge) ++entry;
+    byTop.erase(entry);
+    merge.m_removed = m_untidy = true;
+    SetModify();
+}
+
 bool CT_mergeCells::AddMergeCell(const Area& range) {
     if (range.TopLeft() == range.BottomRight() || !Overlapping(range).empty()) return false;
     auto& merge = AddChild<CT_mergeCell>("mergeCell");
     merge.SetRange(range);
-    EnsureIndex()[HeightClass(range)].emplace(range.top, &merge);
-    m_untidy = true;
+    Enter(merge);
     return true;
 }
 
 void CT_mergeCells::RemoveMergeCells(const Area& area) {
-    for (CT_mergeCell* merge : Overlapping(area)) {
-        auto& byTop = EnsureIndex()[HeightClass(merge->Range())];
-        auto entry = byTop.lower_bound(merge->Range().top);
-        while (entry->second != merge) ++entry;
-        byTop.erase(entry);
-        merge->m_removed = m_untidy = true;
-        SetModify();
+    for (CT_mergeCell* merge : Overlapping(area)) Withdraw(*merge);
+}
+
+void CT_mergeCells::ShiftRanges(const Shift& shift) {
+    for (CT_mergeCell* merge : Overlapping(Lines(shift.axis, shift.at, LastIndex(shift.axis)))) {
+        Withdraw(*merge);
+        if (!merge->Range().InSheet() || merge->ShiftRange(shift) != AdjustResult::Vanished) Enter(*merge);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "foundation/cell_reference.h"
 #include "model/element/element.h"
+#include "model/formula/shift.h"
 
 namespace tabrix {
 
@@ -20,6 +21,8 @@ private:
     void Describe(Schema& s) override { s.Attribute("ref", m_ref); }
     void AfterRead() override { m_range = RangeToXY(m_ref).value_or(Area{}).Normalized(); }
     void SetRange(const Area& range);
+    /// A range that is left with one cell vanishes too.
+    AdjustResult ShiftRange(const Shift& shift);
 
     Area m_range;
     bool m_removed = false;
@@ -38,6 +41,7 @@ public:
     bool AddMergeCell(const Area& range);
     /// Removes those that share a cell with the area.
     void RemoveMergeCells(const Area& area);
+    void ShiftRanges(const Shift& shift);
 
 private:
     /// Ranges by the bit width of their height, and by their top row. Within one class of height, those
@@ -48,6 +52,8 @@ private:
     void AfterRead() override;
     void BeforeWrite() override { Ranges(); }
     Index& EnsureIndex();
+    void Enter(CT_mergeCell& merge);
+    void Withdraw(CT_mergeCell& merge);
 
     std::string m_count;
     std::vector<CT_mergeCell*> m_items;

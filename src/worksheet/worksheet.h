@@ -59,6 +59,14 @@ struct CT_worksheet : CXlsxBase {
     /// adding a single cell or a range that overlaps another.
     bool SetMergeCell(const Area& area, bool remove);
 
+    /// See CT_colBreaks::SetBreak.
+    bool SetRowBreak(int id, bool remove) {
+        return EnsureChild(m_pRowBreaks, "rowBreaks").SetBreak(id, remove);
+    }
+    bool SetColBreak(int id, bool remove) {
+        return EnsureChild(m_pColBreaks, "colBreaks").SetBreak(id, remove);
+    }
+
     // The getters give nothing when the sheet has no such element; an absent number reads as 0.
     std::optional<PageMargins> GetPageMargins() const;
     void SetPageMargins(const PageMargins& margins);

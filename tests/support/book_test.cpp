@@ -18,9 +18,9 @@ std::string WorkbookXml(std::string_view beforeSheets, std::string_view afterShe
                     std::string(afterSheets));
 }
 
-void MakeBook(const std::string& path, const Parts& parts) {
+void MakeBook(const std::string& path, const Parts& parts, int sheets) {
     DavoVodu report;
-    ASSERT_EQ(report.CreateBook(path, 1, xlVersion::Version2007), 0);
+    ASSERT_EQ(report.CreateBook(path, sheets, xlVersion::Version2007), 0);
     report.set_Str("first");
     report.CloseBook(true);
 

@@ -34,8 +34,8 @@ std::string Root(const std::string& name, std::string_view content);
 /// A workbook part that lists the one sheet of MakeBook, with other children before and after that list.
 std::string WorkbookXml(std::string_view beforeSheets, std::string_view afterSheets = {});
 
-/// Saves a book of one sheet with a shared-string part, in which `parts` are replaced or added.
-void MakeBook(const std::string& path, const Parts& parts);
+/// Saves a book with a shared-string part, in which `parts` are replaced or added.
+void MakeBook(const std::string& path, const Parts& parts, int sheets = 1);
 /// The content of a part of a saved book; empty when there is none.
 std::string ReadPart(const std::string& path, const std::string& name);
 

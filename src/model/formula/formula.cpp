@@ -69,8 +69,7 @@ void CFormulaCtrl::FlashString(std::string& text) {
 bool CFormulaCtrl::ShiftReferences(int sheetId, const Shift& shift) {
     bool changed = false;
     for (CFormulaArea& token : m_tokens) {
-        // A reference through several sheets has one rectangle for them all, so one sheet can't move it.
-        if (!token.Is(Kind::Cells) || !token.IsOnOneSheet() || TargetSheet(token) != sheetId) continue;
+        if (!PointsInto(token, sheetId)) continue;
         const AdjustResult result = ShiftArea(token.m_area, shift);
         Apply(token, result);
         changed |= result != AdjustResult::Unchanged;
@@ -80,8 +79,7 @@ bool CFormulaCtrl::ShiftReferences(int sheetId, const Shift& shift) {
 
 void CFormulaCtrl::ShiftReferences(const PasteOffset& offset) {
     for (CFormulaArea& token : m_tokens) {
-        const bool onOwnSheet = token.IsOnOneSheet() && TargetSheet(token) == m_ownSheetId;
-        if (token.Is(Kind::Cells) && (onOwnSheet || offset.useOwnSheet)) {
+        if (offset.useOwnSheet ? token.Is(Kind::Cells) : PointsInto(token, m_ownSheetId)) {
             Apply(token, MoveRelative(token, offset.columns, offset.rows, MoveCoordinate));
         }
     }
@@ -92,6 +90,24 @@ void CFormulaCtrl::Offset(int columns, int rows) {
         if (token.Is(Kind::Cells) || token.Is(Kind::Foreign)) {
             Apply(token, MoveRelative(token, columns, rows, WrapCoordinate));
         }
+    }
+}
+
+bool CFormulaCtrl::ShiftsAlikeAt(int columns, int rows, int sheetId, const Shift& shift) const {
+    return std::ranges::all_of(m_tokens, [&](CFormulaArea master) {
+        if (!PointsInto(master, sheetId)) return true;
+        CFormulaArea other = master;
+        MoveRelative(other, columns, rows, WrapCoordinate);
+        const bool otherVanished = ShiftArea(other.m_area, shift) == AdjustResult::Vanished;
+        if (ShiftArea(master.m_area, shift) == AdjustResult::Vanished) return otherVanished;
+        MoveRelative(master, columns, rows, WrapCoordinate);
+        return !otherVanished && master.m_area == other.m_area;
+    });
+}
+
+void CFormulaCtrl::CollectSheets(std::set<int>& sheetIds) const {
+    for (const CFormulaArea& token : m_tokens) {
+        if (token.m_sheetId >= 0) sheetIds.insert({token.m_sheetId, token.m_lastSheetId});
     }
 }
 
@@ -162,8 +178,10 @@ std::optional<std::size_t> CFormulaCtrl::FindAddress(int index) const {
     return std::nullopt;
 }
 
-int CFormulaCtrl::TargetSheet(const CFormulaArea& token) const {
-    return token.m_sheetId >= 0 ? token.m_sheetId : m_ownSheetId;
+/// A reference through several sheets has one rectangle for them all, so it is none of theirs to move.
+bool CFormulaCtrl::PointsInto(const CFormulaArea& token, int sheetId) const {
+    const int target = token.m_sheetId >= 0 ? token.m_sheetId : m_ownSheetId;
+    return target == sheetId && token.Is(Kind::Cells) && token.IsOnOneSheet();
 }
 
 void CFormulaCtrl::Apply(CFormulaArea& token, AdjustResult result) {

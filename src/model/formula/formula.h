@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -89,6 +90,11 @@ public:
     /// Turns the formula of a shared group's master into that of the cell so far from it. The relative halves
     /// of all references move, into other books too, and wrap round at the edges of the sheet.
     void Offset(int columns, int rows);
+    /// Whether the formula so far from this master would, after the shift, still be the master's at that
+    /// distance.
+    bool ShiftsAlikeAt(int columns, int rows, int sheetId, const Shift& shift) const;
+    /// Adds the ids of the sheets at which the references' prefixes begin or end.
+    void CollectSheets(std::set<int>& sheetIds) const;
 
     /// For a rename: the next FlashString writes the name that the sheet then has.
     void MarkSheetReferences(int sheetId);
@@ -112,7 +118,7 @@ public:
 
 private:
     std::optional<std::size_t> FindAddress(int index) const;
-    int TargetSheet(const CFormulaArea& token) const;
+    bool PointsInto(const CFormulaArea& token, int sheetId) const;
     void Apply(CFormulaArea& token, AdjustResult result);
     void MarkChanged(CFormulaArea& token);
     void SetSheets(CFormulaArea& token, int first, int last);

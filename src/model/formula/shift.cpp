@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/text.h"
+
 namespace tabrix {
 
 AdjustResult MoveCoordinate(int& coordinate, int delta, Axis axis) {
@@ -35,7 +37,9 @@ AdjustResult ShiftRangeText(std::string& text, const Shift& shift) {
     auto area = RangeToXY(text);
     if (!area || !area->InSheet()) return AdjustResult::Unchanged;
     const AdjustResult result = ShiftArea(*area, shift);
-    if (result == AdjustResult::Changed) text = GetRangeStr(*area);
+    if (result == AdjustResult::Changed) {
+        text = HasAnyChar(text, ":") ? GetRangeStr(*area) : GetCellStr(area->TopLeft());
+    }
     return result;
 }
 

@@ -21,10 +21,16 @@ public:
     /// The range of a shared master, an array or a data table.
     std::optional<Area> ParseShareRange() const;
     void SetRange(const Area& range);
+    /// Makes an array or a data table follow a shift of its own sheet. `cell` is where it was before.
+    void ShiftFilledRange(CellRef cell, const Shift& shift);
+    /// Makes this a cell of a shared group: with a range its master, else a dependant.
+    void Share(int index, const std::optional<Area>& range);
 
+    /// The text that this formula has when it is shared with a cell at that distance.
+    std::string FormulaAt(CellRef distance, const SheetDirectory& book, int ownSheetId);
     /// Makes this a formula of its own, with the text that `master`'s has at a distance from its cell.
     /// `master` may be this formula itself.
-    void TakeShared(CT_f& master, int columns, int rows, const SheetDirectory& book, int ownSheetId);
+    void TakeShared(CT_f& master, CellRef distance, const SheetDirectory& book, int ownSheetId);
 
 private:
     void Describe(Schema& s) override { s.Attribute("t", m_t).Attribute("ref", m_ref).Attribute("si", m_si); }

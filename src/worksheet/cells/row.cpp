@@ -58,6 +58,16 @@ bool CT_row::DeleteCells(int first, int last) {
     return true;
 }
 
+void CT_row::ShiftCellsForColumnInsert(int column, int count) {
+    DeleteCells(kLastColumn + 1 - count, kLastColumn);
+    for (CT_c& cell : Cells(column, kLastColumn)) cell.SetColumn(cell.Column() + count);
+}
+
+void CT_row::ShiftCellsForColumnDelete(int column, int count) {
+    DeleteCells(column, column + count - 1);
+    for (CT_c& cell : Cells(column, kLastColumn)) cell.SetColumn(cell.Column() - count);
+}
+
 int CT_row::InheritedStyle(int column) {
     for (const auto& [name, value] : AttributeRecords()) {
         if (name == "s" && ToInt(value, -1) >= 0) return ToInt(value);

@@ -31,6 +31,9 @@ public:
     /// among them must have been moved out before.
     bool DeleteCells(int first, int last);
     bool DeleteCell(int column) { return DeleteCells(column, column); }
+    /// Cells that are pushed out of the sheet are deleted.
+    void ShiftCellsForColumnInsert(int column, int count);
+    void ShiftCellsForColumnDelete(int column, int count);
 
     /// The format that an empty place in this row shows: the row's, else the column's, else -1.
     int InheritedStyle(int column);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <set>
 
 #include "worksheet/cells/row.h"
@@ -64,6 +65,19 @@ public:
         FindCellIf(area, [&](CT_row& row, CT_c& cell) { return visit(row, cell), false; });
     }
 
+    /// Deletes the cells of the area; the rows stay. Shared groups go on without those cells.
+    void ClearCells(const Area& area);
+
+    // These move the rows and cells, and nothing that refers to them. The span must lie in the sheet. What is
+    // pushed out of the sheet is deleted.
+    void InsertRows(int row, int count);
+    void DeleteRows(int row, int count);
+    void InsertColumns(int column, int count);
+    void DeleteColumns(int column, int count);
+    /// Makes the formulas follow an insert or a delete on a sheet, this or another. To be called before the
+    /// cells move, and after those that go have been cleared.
+    void ShiftFormulas(int sheetId, const Shift& shift);
+
     /// A walk over the cells from a position on, row by row, which stays valid while the sheet is edited.
     void start(CellRef position) { m_cursor = position; }
     PlacedCell next();
@@ -75,7 +89,10 @@ public:
 
     /// Says that formulas came or moved, so that the calculation chain takes them in at the next save.
     /// Entries whose formulas are gone are dropped in any case.
-    void NoteFormulasChanged() { m_formulasChanged = true; }
+    void NoteFormulasChanged() {
+        m_formulasChanged = true;
+        m_namedSheets.reset();
+    }
     bool FormulasChanged() const { return m_formulasChanged; }
 
     /// Where `cell` is the master of a shared group that reaches beyond `block`, frees the group's cells
@@ -83,6 +100,17 @@ public:
     void MoveSharedFormulaMaster(CellRef cell, const Area& block);
     /// Gives each cell of the group that `master` leads a formula of its own.
     void ExpandSharedFormula(CellRef master);
+    /// Finds the masters, once. Some files use an index twice, or have dependants with a text or outside
+    /// their master's range: those cells get formulas of their own, so that the indexes and ranges can be
+    /// trusted.
+    void IndexSharedFormulas();
+    /// No cell when the group has no master.
+    PlacedCell FindSharedFormulaMaster(int index);
+    /// Gives `formula`, which may be a copy kept elsewhere, the text of its own that its group has at `cell`.
+    bool CopySharedFormula(CT_f& formula, CellRef cell);
+    /// Makes a new group of the master and those of the others whose formulas are the master's at their
+    /// place.
+    void ShareFormula(CellRef master, std::span<const CellRef> others);
 
     void ReadXml(CKesXml& xml) override;
     void WriteElement(XmlWriter& out) override;
@@ -94,12 +122,19 @@ private:
     /// Finds or adds a row, without defaults and without marking anything modified.
     CT_row& PlaceRow(int index);
     void NoteSharedIndex(int index) { m_highestSharedIndex = std::max(m_highestSharedIndex, index); }
+    void MoveRows(int first, int distance);
+    void ShiftSharedGroups(int sheetId, const Shift& shift);
 
     Rows m_rows;
     /// The last row that was looked up: the next one is nearly always that or a neighbour.
     Rows::const_iterator m_recent = m_rows.end();
     CellRef m_cursor{0, 0};
     int m_highestSharedIndex = 0;
+    /// Where the master of each shared index is, or last was.
+    std::map<int, CellRef> m_sharedMasters;
+    bool m_sharedIndexed = false;
+    /// The sheets that the formulas name, while that is known, so that a shift elsewhere can pass them over.
+    std::optional<std::set<int>> m_namedSheets;
     bool m_formulasChanged = false;
 };
 

@@ -1,0 +1,38 @@
+// Inserting rows among formulas, and copying a detail row down.
+#include "workload.h"
+
+namespace bench {
+namespace {
+
+constexpr int kInserts = 200;
+
+/// Stands in for the yardstick's book where that is not at hand.
+const Workload kFormulas("formulas", [](DavoVodu& report, const Job& job) {
+    Create(report, job);
+    for (int row = 0; row < job.size; ++row) {
+        for (int column = 0; column < 9; ++column) report.Pos(column, row).set_Long(row * 10 + column);
+        const std::string number = std::to_string(row + 1);
+        report.Pos(9, row).Func2("SUM(A" + number + ":I" + number + ")", 0);
+    }
+    Save(report);
+});
+
+const Workload kInsert("insert", [](DavoVodu& report, const Job& job) {
+    Open(report, job);
+    for (int i = 0; i < kInserts; ++i) report.RowInsert(job.size / 2 - 1, 1);
+    Save(report);
+});
+
+const Workload kDetails("details", [](DavoVodu& report, const Job& job) {
+    Create(report, job);
+    report.Cell("A1").set_Str("item");
+    report.Cell("A1:C1").set_Joint(true);
+    report.Cell("D1:E1").set_Long(3);
+    report.Cell("F1").set_Func("D1*E1");
+    for (int row = 1; row < job.size; ++row) report.RowCopy(0, row);
+    Expect(report.GetfMCellCnt() == job.size, "the merged ranges");
+    Save(report);
+});
+
+}  // namespace
+}  // namespace bench
