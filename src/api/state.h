@@ -73,8 +73,8 @@ public:
     DevModeHandle m_pDevMode;
     /// Serves one cell after another, so that reading and writing don't allocate for each.
     CXlsxCellValue m_value;
-    /// What GetPalette found last.
-    Palette m_palette;
+    /// The book's own palette that GetPalette found last, if it found one.
+    std::optional<Palette> m_pPalettes;
 
 private:
     CXlsxSheetData* Required(CXlsxSheetData* sheet) {

@@ -19,22 +19,13 @@ const std::set<std::string> kRefused = {
 std::string ListValues(DavoVodu& report) {
     std::ostringstream lines;
     lines.precision(17);
-    for (int sheet = 0; sheet < report.get_SheetCount(); ++sheet) {
-        report.set_SheetNo(sheet);
-        if (report.get_ErrorNo() != xlErrorNo::None) continue;
-        std::string text;
-        int col = 0, row = 0, xf = 0, kind = 0, integer = 0, status = 0;
-        double number = 0;
-        for (int more = 0;
-             report.GetReadBin(col, row, xf, text, kind, number, integer, more, status), status == 1;
-             more = 1) {
-            if (kind == 0) continue;
-            lines << sheet << ' ' << row << ' ' << col << (kind == 1 ? " t" : " n");
-            if (kind != 1) lines << (kind == 2 ? number : integer);
-            for (const unsigned char c : kind == 1 ? text : "")
-                lines << "0123456789abcdef"[c / 16] << "0123456789abcdef"[c % 16];
-            lines << '\n';
-        }
+    for (const auto& [sheet, col, row, xf, kind, integer, number, text] : AllCells(report)) {
+        if (kind == 0) continue;
+        lines << sheet << ' ' << row << ' ' << col << (kind == 1 ? " t" : " n");
+        if (kind != 1) lines << (kind == 2 ? number : integer);
+        for (const unsigned char c : kind == 1 ? text : "")
+            lines << "0123456789abcdef"[c / 16] << "0123456789abcdef"[c % 16];
+        lines << '\n';
     }
     return lines.str();
 }
@@ -47,6 +38,7 @@ void RewriteEveryTree(const std::string& source, const std::string& result) {
     ASSERT_TRUE(book.GetElementData(CXlsxBookData::LoadMode::Plain));
     book.Workbook().SetModify();
     book.ContentTypes().SetModify();
+    book.Styles().SetModify();
     book.ForEachWorksheet([](CXlsxSheetData& sheet) {
         sheet.Worksheet().SetModify();
         sheet.LoadOrCreateRels().SetModify();

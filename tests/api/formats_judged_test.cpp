@@ -11,21 +11,13 @@ namespace {
 std::string EmboldenEachFormat(DavoVodu& report) {
     std::ostringstream places;
     std::set<int> seen;
-    for (int sheet = 0; sheet < report.get_SheetCount(); ++sheet) {
-        report.set_SheetNo(sheet);
-        if (report.get_ErrorNo() != xlErrorNo::None) continue;
-        std::string text;
-        int col = 0, row = 0, xf = 0, kind = 0, integer = 0, status = 0;
-        double number = 0;
-        for (int more = 0;
-             report.GetReadBin(col, row, xf, text, kind, number, integer, more, status), status == 1;
-             more = 1) {
-            if (!seen.insert(xf).second) continue;
-            report.Pos(col, row).set_FontStyle(xlFontStyle::Bold);
-            EXPECT_EQ(report.get_ErrorNo(), xlErrorNo::None);
-            places << sheet << ' ' << row << ' ' << col << '\n';
-        }
+    for (const ReadCell& cell : AllCells(report)) {
+        if (!seen.insert(cell.xf).second) continue;
+        report.set_SheetNo(cell.sheet);
+        report.Pos(cell.col, cell.row).set_FontStyle(xlFontStyle::Bold);
+        places << cell.sheet << ' ' << cell.row << ' ' << cell.col << '\n';
     }
+    EXPECT_FALSE(seen.empty());
     return places.str();
 }
 

@@ -43,6 +43,19 @@ std::string ReadPart(const std::string& path, const std::string& name) {
     return std::string(part ? part->Bytes() : "");
 }
 
+std::vector<ReadCell> AllCells(DavoVodu& report) {
+    std::vector<ReadCell> cells;
+    for (ReadCell c; c.sheet < report.get_SheetCount(); ++c.sheet) {
+        report.set_SheetNo(c.sheet);
+        int status = report.get_ErrorNo() == xlErrorNo::None ? 1 : -1;
+        for (int more = 0; status == 1; more = 1) {
+            report.GetReadBin(c.col, c.row, c.xf, c.text, c.kind, c.number, c.integer, more, status);
+            if (status == 1) cells.push_back(c);
+        }
+    }
+    return cells;
+}
+
 int BookTest::Open(std::string_view sheetContent, Parts parts) {
     report.CloseBook(false);
     parts.emplace(kSheetPart, Root("worksheet", sheetContent));

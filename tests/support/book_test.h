@@ -44,6 +44,15 @@ inline testing::AssertionResult Holds(std::string_view text, std::string_view pi
     return testing::AssertionResult(holds) << '"' << piece << (holds ? "\" is in " : "\" is not in ") << text;
 }
 
+/// A cell as GetReadBin gives it.
+struct ReadCell {
+    int sheet = 0, col = 0, row = 0, xf = 0, kind = 0, integer = 0;
+    double number = 0;
+    std::string text;
+};
+/// The cells of all worksheets of the current book.
+std::vector<ReadCell> AllCells(DavoVodu& report);
+
 /// A DavoVodu object with a folder for its template and its result.
 class BookTest : public testing::Test {
 protected:

@@ -10,7 +10,7 @@ std::int16_t Short(int value) {
 }
 
 std::int32_t Resolve(DavoVoduState& state, const CColorDefine& color, int automatic = kSystemForeground) {
-    return GetColor(color, automatic, state.Book()->GetTheme(), state.m_palette);
+    return GetColor(color, automatic, state.Book()->GetTheme(), state.m_pPalettes.value_or(Palette()));
 }
 
 void ReadAlignment(const CXFKey& xf, CellAttr& attr) {
@@ -112,8 +112,7 @@ void DavoVodu::GetFont(int index, std::string& name, double& size, int& color, i
 std::vector<Color> DavoVodu::GetPalette() {
     const CXlsxBookData* book = m_state->Book();
     if (!book) return {};
-    const std::optional<Palette> own = Palette::Of(book->Styles());
-    m_state->m_palette = own.value_or(Palette());
+    const std::optional<Palette>& own = m_state->m_pPalettes = Palette::Of(book->Styles());
     std::vector<Color> colors;
     for (int i = 0; own && i < kPaletteSize; ++i) {
         const auto channel = [&](int shift) { return static_cast<std::uint8_t>(own->GetPal(i) >> shift); };
