@@ -237,7 +237,9 @@ bool CKesXml::SkipCommentOrInstruction() {
         ++close;
     } else if (rest.starts_with("<?")) {
         m_at += 2;
-        if (!ScanName().empty()) close = rest.find("?>", 2);
+        const std::string_view target = ScanName();
+        if (target.empty() || (m_rootSeen && EqualsNoCase(target, "xml"))) return false;
+        if (Rest().starts_with("?>") || (m_at < m_end && IsXmlSpace(*m_at))) close = rest.find("?>", 2);
     }
     if (close == std::string_view::npos) return false;
     m_at = rest.data() + close + 2;

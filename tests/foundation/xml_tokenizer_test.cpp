@@ -82,6 +82,8 @@ TEST(Tokenizer, ReportsIllFormedInput) {
                             "<a><!-- </a>",
                             "<a><![CDATA[</a>",
                             "<a b='1",
+                            "<?p$ ?><a/>",
+                            "<a><?xml version='1.0'?></a>",
                             "<!DOCTYPE a [<!ENTITY e 'x'>]><a>&e;</a>"}) {
         EXPECT_EQ(Tokens(xml), "refused") << xml;
     }
