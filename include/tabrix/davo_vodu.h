@@ -8,6 +8,7 @@
 #include <tabrix/header_footer.h>
 #include <tabrix/metafile.h>
 #include <tabrix/printers.h>
+#include <tabrix/sheets.h>
 #include <tabrix/text.h>
 #include <tabrix/types.h>
 
@@ -89,7 +90,8 @@ public:
     int OpenBookEmbed(Text path, std::span<const std::uint8_t> templateBytes);
 
     /// Closes the default book, after saving it if asked to, and sets 0. A save that fails sets 5, and
-    /// leaves the file that was at the path as it was.
+    /// leaves the file that was at the path as it was. At a save, the custom document properties that are
+    /// linked to cells take those cells' values.
     void CloseBook(bool save);
     /// For a book that was opened without a save path, also writes the saved book to `output`; 303 when the
     /// stream fails. Any other book is saved at its path, and the stream is not used.
@@ -505,6 +507,83 @@ public:
     /// Makes a sheet the current one, and sets 0. 34 for a negative number, 4 when the book has no such
     /// worksheet (a chart sheet is none).
     void set_SheetNo(int sheetNo);
+
+    /// Adds so many empty sheets with default names, from `position` on; at the end when the book has no such
+    /// position. The current sheet stays the same one. Sets 0; 34 unless `count` is positive, 5 on failure.
+    void AddSheet(int count, int position);
+    /// Adds a copy of a worksheet as it is now, placed as by `AddSheet`, with its drawings, charts, comments,
+    /// controls, tables and template variables, but without pivot tables and slicers. What referred to the
+    /// source within the sheet refers to the copy in the copy. Tables get new names ("Sales_4_1"); the
+    /// source's own names, and the global names of its areas, become names of the copy.
+    ///
+    /// A null or empty name gives a default one; with any other, success sets 0. 34 for a negative `sheetNo`
+    /// or a name of more than 31 characters, 4 when there is no such worksheet, 21 for a name that
+    /// `set_SheetName` would refuse.
+    void CopySheet(int sheetNo, int position, Text name);
+    /// Deletes `count` sheets (at least one) from `sheetNo` on, with the parts that nothing else uses.
+    /// References to them and to their tables become "#REF!". When the current sheet is among them, the one
+    /// that then has its number becomes current, or else the last. Sets 0; 4 when there is no such sheet, 34
+    /// when the book has too few sheets or would have no visible one left.
+    void DelSheet(int sheetNo, int count);
+
+    std::string get_SheetName();
+    /// Renames the current sheet; formulas, names, charts and links follow. 34 for a name that is empty, is
+    /// longer than 31 characters, has one of `: \ / ? * [ ]` or an apostrophe at an end, or differs from a
+    /// sheet's name in no more than case or width. Its present name is accepted.
+    void set_SheetName(Text name);
+    /// The name of any sheet; 4 when there is none of that number.
+    std::string SheetName2(int sheetNo);
+    /// The number of the sheet of that name, in any case, or -1. 34 for an empty name.
+    int SheetNo2(Text name);
+
+    /// The sheet that a spreadsheet program shows first; -1 when the book doesn't say.
+    int get_ActiveSheet();
+    /// Unless that sheet's tab is selected, also deselects all tabs. Does nothing for a sheet that isn't there.
+    void set_ActiveSheet(int sheetNo);
+
+    // The view of the current sheet. The setters set 0, or 34 for a sheet whose file gives it no view.
+
+    bool get_TabSelected();
+    void set_TabSelected(bool selected);
+    /// Whether grid lines are shown.
+    void set_ModeGrid(bool show);
+    /// 34 outside 10 to 400.
+    void set_Zoom(int percent);
+    /// These two are true when there is no book or no current sheet.
+    bool get_IsDspZeros();
+    bool get_IsVisibleSheet();
+    /// False when there is no book, true when there is no current sheet.
+    bool get_IsProtectedSheet();
+
+    /// Whether a paste into the current sheet also moves relative references to other sheets; off by default.
+    bool get_ChangeRefSheetAddress();
+    void set_ChangeRefSheetAddress(bool on);
+
+    /// The book's default font. 34 unless the name has 1 to 32 characters.
+    void set_DefFontName(Text name);
+    /// Its size in points, which also sets the current sheet's default row height. 34 outside 1 to 409.
+    void set_DefFontPoint(double size);
+
+    /// The last row of the current sheet that has a value, with the column that `endPoint` asks for. 35 and
+    /// (-1, -1) when there is none.
+    Point MaxData(xlMaxEndPoint endPoint);
+    /// The same, counting the cells that have only a format too.
+    Point MaxArea(xlMaxEndPoint endPoint);
+
+    /// Have the tables of the current sheet, and the charts on it that plot it, follow `count` rows that were
+    /// inserted or deleted at `row`. No cell moves: call them beside `RowInsert` and `RowDelete`, whose
+    /// errors they share. The header cells are the caller's to keep equal to the columns' names.
+    ///
+    /// A table loses a header or totals row that is deleted, and keeps one row when all its data is. It is
+    /// removed, and references to it become "#REF!", when all its rows are deleted, when only a totals row
+    /// would be left under its header, and when it is pushed to the sheet's last row.
+    void TableRowInsert(int row, int count);
+    void TableRowDelete(int row, int count);
+
+    /// The validation rules of the current sheet, without those that the file keeps in an extension.
+    int GetDataValidationCount();
+    /// All zeros and empty texts for an index that the sheet doesn't have.
+    DataValidation GetDataValidation(int index);
 
     // Page setup and printing, of the current sheet. Margins are whole millimetres. A paper size is a code
     // such as those of `xlPaperSize`, an orientation one of `xlOrientation`, and a scale a percentage. A

@@ -1,6 +1,7 @@
 #include <fstream>
 #include <utility>
 
+#include "api/linked_properties.h"
 #include "api/state.h"
 
 namespace Quillmark::Tabrix7::Xlsx::IO {
@@ -8,6 +9,7 @@ namespace {
 
 bool SaveBook(tagBOOKINFO& record) {
     CXlsxBookData& book = *record.book;
+    SetCustom(book);
     if (record.initFormulaAnswer) book.InitFormulaAnser();
     if (record.fullCalcOnLoad) book.FullCalcOnLoad();
     return book.SetElementData() && record.package->SaveXmlx(record.savePath);

@@ -1,6 +1,23 @@
+// Adding, copying, deleting, naming and selecting sheets.
+#include <algorithm>
+
 #include "api/state.h"
+#include "foundation/sheet_name.h"
+#include "platform/error.h"
+#include "platform/text.h"
 
 namespace Quillmark::Tabrix7::Xlsx::IO {
+namespace {
+
+/// A damaged package can make the engine throw, as when it leaves no number for a new part.
+template <class Operation>
+bool Succeeds(const Operation& operation) try {
+    return operation();
+} catch (const XlsxException&) {
+    return false;
+}
+
+}  // namespace
 
 int DavoVodu::get_SheetCount() {
     const CXlsxBookData* book = m_state->Book();
@@ -13,6 +30,78 @@ void DavoVodu::set_SheetNo(int sheetNo) {
         m_state->m_pBookInfo->sheet = sheet;
         m_state->SetError(xlErrorNo::None);
     }
+}
+
+void DavoVodu::AddSheet(int count, int position) {
+    CXlsxBookData* book = m_state->Book();
+    if (!book || !m_state->Require(count > 0, xlErrorNo::InvalidArgument)) return;
+    if (!book->HasSheet(position)) position = book->GetSheetCount();
+    bool added = true;
+    for (int i = 0; added && i < count; ++i) added = Succeeds([&] { return book->CreateNewSheet({}, position++); });
+    m_state->SetError(added ? xlErrorNo::None : xlErrorNo::WriteFailed);
+}
+
+void DavoVodu::DelSheet(int sheetNo, int count) {
+    CXlsxBookData* book = m_state->Book();
+    if (!book || !m_state->Require(book->HasSheet(sheetNo), xlErrorNo::NoSheet)) return;
+    count = std::max(count, 1);
+    if (!m_state->Require(count < book->GetSheetCount(), xlErrorNo::InvalidArgument)) return;
+
+    tagBOOKINFO& record = *m_state->m_pBookInfo;
+    const int current = record.SheetNumber();
+    const bool currentGoes = current >= sheetNo && current - sheetNo < count;
+    if (currentGoes) record.sheet = nullptr;
+    const bool deleted = Succeeds([&] { return book->DeleteSheet(sheetNo, count); });
+    if (currentGoes) record.sheet = book->SelectSheet(std::min(current, book->GetSheetCount() - 1));
+    if (!record.sheet) record.sheet = book->SelectSheet(0);
+    m_state->SetError(deleted ? xlErrorNo::None : xlErrorNo::InvalidArgument);
+}
+
+void DavoVodu::CopySheet(int sheetNo, int position, Text name) {
+    if (!m_state->IsValid() || !m_state->Require(sheetNo >= 0, xlErrorNo::InvalidArgument)) return;
+    CXlsxSheetData* source = m_state->Sheet(sheetNo);
+    if (!source || !m_state->IsValidText(name, kMaxSheetName)) return;
+    const bool copied = Succeeds([&] { return source->Book().CreateNewSheet(name.View(), position, source); });
+    if (m_state->Require(copied, xlErrorNo::CopyFailed) && !name.View().empty()) m_state->SetError(xlErrorNo::None);
+}
+
+std::string DavoVodu::get_SheetName() {
+    const CXlsxSheetData* sheet = m_state->Sheet();
+    return sheet ? sheet->GetSheetName() : "";
+}
+
+void DavoVodu::set_SheetName(Text name) {
+    if (!m_state->IsValid() || !m_state->IsValidString(name, kMaxSheetName)) return;
+    if (CXlsxSheetData* sheet = m_state->Sheet())
+        m_state->Require(sheet->SetSheetName(name.View()), xlErrorNo::InvalidArgument);
+}
+
+std::string DavoVodu::SheetName2(int sheetNo) {
+    const CXlsxBookData* book = m_state->Book();
+    const bool exists = book && m_state->Require(book->HasSheet(sheetNo), xlErrorNo::NoSheet);
+    return exists ? book->Sheets()[sheetNo]->GetSheetName() : "";
+}
+
+int DavoVodu::SheetNo2(Text name) {
+    const CXlsxBookData* book = m_state->Book();
+    if (!book || !m_state->IsValidString(name)) return -1;
+    for (const auto& sheet : book->Sheets()) {
+        if (EqualsNoCase(sheet->GetSheetName(), name.View())) return sheet->GetLocalSheetId();
+    }
+    return -1;
+}
+
+int DavoVodu::get_ActiveSheet() {
+    const CXlsxBookData* book = m_state->Book();
+    return book ? book->GetActiveSheet() : -1;
+}
+
+void DavoVodu::set_ActiveSheet(int sheetNo) {
+    CXlsxBookData* book = m_state->Book();
+    if (!book || !book->HasSheet(sheetNo) || sheetNo == book->GetActiveSheet()) return;
+    const CXlsxSheetData* sheet = book->SelectSheet(sheetNo);
+    if (!sheet || !sheet->GetTabSelected()) book->DeselectTabs();
+    book->SetActiveSheet(sheetNo);
 }
 
 }  // namespace Quillmark::Tabrix7::Xlsx::IO

@@ -4,8 +4,10 @@
 
 #include "engine/clip_data.h"
 #include "engine/sheet_engine.h"
+#include "engine/sheets/chart_patcher.h"
 #include "model/calc_chain.h"
 #include "model/content_types.h"
+#include "model/custom_properties.h"
 #include "model/shared_strings.h"
 #include "model/styles/style_sheet.h"
 #include "model/styles/theme.h"
@@ -22,6 +24,12 @@ struct PartHolder {
 using CXlsxStyles = PartHolder<CT_styleSheet>;
 using CXlsxSharedStrings = PartHolder<CT_sst>;
 using CXlsxCalcChain = PartHolder<CT_calcChain>;
+
+struct CXlsxCustom : PartHolder<CT_Properties> {
+    int GetCount() const { return root ? static_cast<int>(root->m_items.size()) : 0; }
+    /// Null for an index that the book doesn't have.
+    CT_property* GetProperty(int index) const { return index >= 0 && index < GetCount() ? root->m_items[index] : nullptr; }
+};
 
 /// The workbook engine: the element trees and the sheets of one package, which must outlive it.
 class CXlsxBookData final : public BookServices {
@@ -45,6 +53,7 @@ public:
 
     const std::vector<std::unique_ptr<CXlsxSheetData>>& Sheets() const { return m_sheets; }
     int GetSheetCount() const { return static_cast<int>(m_sheets.size()); }
+    bool HasSheet(int position) const { return position >= 0 && position < GetSheetCount(); }
     /// Null for a position that the book doesn't have, and for a sheet without a worksheet.
     CXlsxSheetData* SelectSheet(int position) const;
     /// In any case and width. Apostrophes may be doubled, as formulas write them.
@@ -58,14 +67,27 @@ public:
         }
     }
 
-    /// Adds an empty sheet at a position, or else at the end; without a name it gets a default one. Null for
-    /// a name that is invalid or taken.
-    CXlsxSheetData* CreateNewSheet(std::string_view name, int position);
+    /// Adds an empty sheet, or a copy of a worksheet, at a position or else at the end; without a name it gets
+    /// a default one. Null for a name that is invalid or taken.
+    CXlsxSheetData* CreateNewSheet(std::string_view name, int position, CXlsxSheetData* source = nullptr);
     std::string MakeSheetName() const;
+    /// False for a name that is invalid or taken, by the sheet itself in another case or width too.
+    bool RenameSheet(CXlsxSheetData& sheet, std::string_view newName);
+    /// False when the book has no such sheets, or no visible ones but those.
+    bool DeleteSheet(int first, int count);
+
+    // Positions in the book's first view. Without a view they read as -1 and 0, and can't be set.
+    int GetActiveSheet() const;
+    int GetFirstSheet() const;
+    bool SetActiveSheet(int position);
+    bool SetFirstSheet(int position);
+    void DeselectTabs();
+
+    int GetNextTableId() { return Tables().NextId(); }
 
     int SheetIdOf(std::string_view name) const override;
     std::optional<std::string> SheetNameOf(int sheetId) const override;
-    std::optional<TableLocation> FindTable(std::string_view name) const override;
+    std::optional<TableLocation> FindTable(std::string_view name) const override { return Tables().Find(name); }
 
     // Shared strings.
 
@@ -108,10 +130,14 @@ public:
 
     // Custom properties.
 
+    const CXlsxCustom& Custom() const { return m_custom; }
+
     /// Whether the pictures of a deleted sheet stay in the package.
     bool m_keepImageFiles = false;
 
 private:
+    friend class CXlsxSheetData;
+
     /// A part that the workbook has at most one of.
     struct SinglePart {
         std::string_view type;
@@ -131,6 +157,7 @@ private:
     void LoadStyles();
     void LoadSharedStrings();
     void LoadSheets();
+    void LoadCustom();
 
     CT_Relationship* FindRelationship(const SinglePart& kind) const;
     CXmlsEntry* FindSinglePart(const SinglePart& kind) const;
@@ -143,7 +170,31 @@ private:
     void SaveCalcChain();
     void SaveContentTypes();
 
+    std::string MakeSheetPartName() const;
+    /// Also of a sheet without a worksheet; null when it is missing.
+    CXmlsEntry* FindSheetPart(const CXlsxSheetData& sheet) const;
+    CXlsxSheetData& AddSheet(std::string_view name, int position, CXmlsEntry& part);
     CXlsxSheetData& InsertSheet(CT_sheet& element, int position);
+    void RemoveSheet(int position);
+    void RenumberSheets(int from);
+    bool SetTab(std::string_view attribute, int present, int position);
+    void MoveTabs(int position, int step);
+    void ActivateVisibleSheet();
+
+    /// Everywhere in the book.
+    void ChangeReferences(const ReferenceChange& change);
+    void LoseReferences(const CXlsxSheetData& sheet);
+    /// Deletes these parts and all that they lead to, as far as nothing else refers to them.
+    void DeleteParts(const std::vector<CXmlsEntry*>& parts);
+
+    TableIndex& Tables() const;
+    /// The stem with the first number that no table and no global name has.
+    std::string MakeTableName(const std::string& stem);
+    bool LoseTable(const CT_table& table, ReferenceChange& change);
+    bool DeleteSlicerCaches(const CT_table& table);
+    /// From the pivot tables of a sheet.
+    void DisconnectSlicers(int sheetId);
+
     /// The wanted font, or else the nearest lower one that the book has.
     int PhoneticFont(int wanted) const;
 
@@ -160,6 +211,10 @@ private:
     CXlsxSharedStrings m_strings;
     /// Read at the first save: nothing needs it before.
     CXlsxCalcChain m_calcChain;
+    CXlsxCustom m_custom;
+    /// Read when a table is first asked for.
+    mutable std::optional<TableIndex> m_tables;
+    ReferringParts m_referringParts{m_package, m_contentTypes};
     std::vector<std::unique_ptr<CXlsxSheetData>> m_sheets;
     /// By FoldCaseAndWidth of the name.
     std::unordered_map<std::string, CXlsxSheetData*> m_sheetsByName;

@@ -31,6 +31,7 @@ bool CXlsxBookData::GetElementData(LoadMode mode) try {
     LoadStyles();
     LoadSharedStrings();
     LoadSheets();
+    LoadCustom();
     if (mode == LoadMode::ScanVariables) {
         const CXlsxVarName::Settings settings = CXlsxVarName::GetSettings();
         ForEachWorksheet([&](CXlsxSheetData& sheet) { sheet.ScanTemplateVariables(settings); });
@@ -103,6 +104,12 @@ void CXlsxBookData::LoadSharedStrings() {
     m_strings = {std::make_unique<CT_sst>(), part};
     if (!m_strings.root->ReadPart(*part) || m_strings.root->Name() != "sst")
         Fail("the strings can't be read");
+}
+
+void CXlsxBookData::LoadCustom() {
+    CXmlsEntry* part = m_package.FindPart("docProps/custom.xml");
+    auto root = std::make_unique<CT_Properties>();
+    if (part && root->GetElementData(*part)) m_custom = {{std::move(root), part}};
 }
 
 void CXlsxBookData::LoadSheets() {

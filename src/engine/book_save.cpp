@@ -16,6 +16,7 @@ bool CXlsxBookData::SetElementData() try {
     m_workbook.SetElementData(*m_workbookPart);
     if (m_styles.part) m_styles.root->SetElementData(*m_styles.part);
     if (m_strings.part) m_strings.root->WriteStream(*m_strings.part, PhoneticFont(kNewStringPhoneticFont));
+    if (m_custom.part) m_custom.root->SetElementData(*m_custom.part);
     SaveCalcChain();
     m_relationships->Save();
     SaveContentTypes();

@@ -1,5 +1,6 @@
-// Finding sheets, and adding empty ones.
+// Finding sheets, and adding them.
 #include "engine/book_engine.h"
+#include "engine/sheets/related_parts.h"
 #include "foundation/number_text.h"
 #include "foundation/sheet_name.h"
 #include "foundation/templates.h"
@@ -20,7 +21,7 @@ CXlsxSheetData* Lookup(const Map& sheets, const Key& key) {
 }  // namespace
 
 CXlsxSheetData* CXlsxBookData::SelectSheet(int position) const {
-    const bool exists = position >= 0 && position < GetSheetCount() && m_sheets[position]->HasWorksheet();
+    const bool exists = HasSheet(position) && m_sheets[position]->HasWorksheet();
     return exists ? m_sheets[position].get() : nullptr;
 }
 
@@ -44,8 +45,9 @@ std::optional<std::string> CXlsxBookData::SheetNameOf(int sheetId) const {
     return sheet ? std::optional(sheet->GetSheetName()) : std::nullopt;
 }
 
-std::optional<TableLocation> CXlsxBookData::FindTable(std::string_view) const {
-    return std::nullopt;
+CXmlsEntry* CXlsxBookData::FindSheetPart(const CXlsxSheetData& sheet) const {
+    const CT_Relationship* relationship = m_relationships->FindById(sheet.m_element.RelationshipId());
+    return relationship ? m_relationships->Target(*relationship) : nullptr;
 }
 
 std::string CXlsxBookData::MakeSheetName() const {
@@ -58,32 +60,57 @@ std::string CXlsxBookData::MakeSheetName() const {
 CXlsxSheetData& CXlsxBookData::InsertSheet(CT_sheet& element, int position) {
     CXlsxSheetData& sheet = **m_sheets.insert(m_sheets.begin() + position,
                                               std::make_unique<CXlsxSheetData>(*this, element, position));
-    for (int i = position + 1; i < GetSheetCount(); ++i) m_sheets[i]->m_position = i;
+    RenumberSheets(position);
     m_sheetsByName.emplace(FoldCaseAndWidth(sheet.GetSheetName()), &sheet);
     m_sheetsById.emplace(sheet.SheetId(), &sheet);
     return sheet;
 }
 
-CXlsxSheetData* CXlsxBookData::CreateNewSheet(std::string_view name, int position) {
-    const std::string sheetName = name.empty() ? MakeSheetName() : std::string(name);
-    if (CheckSheetName(sheetName) == SheetNameForm::Invalid || FindSheetByName(sheetName)) return nullptr;
-    if (position < 0 || position > GetSheetCount()) position = GetSheetCount();
+void CXlsxBookData::RenumberSheets(int from) {
+    for (int i = from; i < GetSheetCount(); ++i) m_sheets[i]->m_position = i;
+}
 
+std::string CXlsxBookData::MakeSheetPartName() const {
     constexpr std::string_view kPrefix = "xl/worksheets/sheet";
     const auto nameOf = [&](int number) { return std::string(kPrefix) + iToBstr(number) + ".xml"; };
-    std::string partName = nameOf(m_workbook.m_pSheets->NextSheetId());
-    if (m_package.FindPart(partName)) partName = nameOf(m_package.GetNextPartNumber(kPrefix));
-    CXmlsEntry& part = m_package.AddXmlEntry(partName, SheetTemplate(m_workbook.LastEdited(), m_strict));
-    m_contentTypes.AddOfficeOverride(partName, ".spreadsheetml.worksheet+xml");
+    std::string name = nameOf(m_workbook.m_pSheets->NextSheetId());
+    return m_package.FindPart(name) ? nameOf(m_package.GetNextPartNumber(kPrefix)) : name;
+}
 
+CXlsxSheetData& CXlsxBookData::AddSheet(std::string_view name, int position, CXmlsEntry& part) {
+    m_contentTypes.AddOfficeOverride(part.FullName(), ".spreadsheetml.worksheet+xml");
+    if (HasSheet(position)) {
+        if (m_workbook.m_pDefinedNames) m_workbook.m_pDefinedNames->OnSheetInserted(position);
+        MoveTabs(position, 1);
+    } else {
+        position = GetSheetCount();
+    }
     CT_sheet& element = m_workbook.m_pSheets->AddSheet(position);
-    element.m_name = ConvertCtrlChars(sheetName, CtrlChars::Encode);
-    element.m_rId = m_relationships->Relate("worksheet", partName, m_strict).m_Id;
+    element.m_name = ConvertCtrlChars(name, CtrlChars::Encode);
+    element.m_rId = m_relationships->Relate("worksheet", part.FullName(), m_strict).m_Id;
     CXlsxSheetData& sheet = InsertSheet(element, position);
     sheet.LoadWorksheet(part);
-    sheet.Worksheet().m_pPhoneticPr->SetAttribute("fontId", iToBstr(PhoneticFont(kNewSheetPhoneticFont)));
-    if (m_workbook.m_pDefinedNames) m_workbook.m_pDefinedNames->OnSheetInserted(position);
-    return &sheet;
+    return sheet;
+}
+
+CXlsxSheetData* CXlsxBookData::CreateNewSheet(std::string_view name, int position, CXlsxSheetData* source) {
+    const std::string sheetName = name.empty() ? MakeSheetName() : std::string(name);
+    if (CheckSheetName(sheetName) == SheetNameForm::Invalid || FindSheetByName(sheetName)) return nullptr;
+    if (!source) {
+        const std::string xml = SheetTemplate(m_workbook.LastEdited(), m_strict);
+        CXlsxSheetData& sheet = AddSheet(sheetName, position, m_package.AddXmlEntry(MakeSheetPartName(), xml));
+        sheet.Worksheet().m_pPhoneticPr->SetAttribute("fontId", iToBstr(PhoneticFont(kNewSheetPhoneticFont)));
+        return &sheet;
+    }
+
+    // The copied tables must not be indexed while they have the names of their sources.
+    Tables();
+    source->SetElementData();
+    CXmlsEntry& part = m_package.CopyEntry(MakeSheetPartName(), source->Part());
+    const std::vector<CXmlsEntry*> newParts = CopyRelatedParts(m_package, m_contentTypes, source->Part(), part);
+    CXlsxSheetData& copy = AddSheet(sheetName, position, part);
+    copy.FinishCopy(*source, newParts);
+    return &copy;
 }
 
 }  // namespace tabrix

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/sheets/reference_change.h"
+#include "engine/sheets/table_index.h"
 #include "engine/variables.h"
 #include "model/relationships.h"
 #include "model/styles/keys.h"
@@ -21,6 +23,9 @@ public:
 
     CXlsxBookData& Book() const { return m_book; }
     std::string GetSheetName() const;
+    /// See CXlsxBookData::RenameSheet.
+    bool SetSheetName(std::string_view name);
+    bool IsVisible() const;
     /// "visible", "hidden", "veryHidden", or empty.
     const std::string& GetSheetState() const { return m_element.m_state; }
     int SheetId() const { return m_sheetId; }
@@ -157,6 +162,23 @@ public:
 
     // Views, validations and tables.
 
+    bool IsProtected() const;
+    // Of the first view. The setters give false for a sheet that has none.
+    bool GetTabSelected() const;
+    bool SetTabSelected(bool selected);
+    bool GetShowZeros() const;
+    /// Also false outside 10 to 400.
+    bool SetZoom(int percent);
+    bool SetShowGridLines(bool show);
+
+    int GetDataValidationCount() const;
+    /// Null for an index that the sheet doesn't have.
+    const CT_dataValidation* GetDataValidation(int index) const;
+
+    /// Has the sheet's tables and charts follow an insert (a positive count) or a delete (a negative one).
+    void TableModify(int column, int columnCount, int row, int rowCount);
+    void WriteTableCell(std::string_view text, CellRef position);
+
 private:
     friend class CXlsxBookData;
 
@@ -172,6 +194,21 @@ private:
     const CT_Relationship* FindDrawingRelationship() const;
     bool CreateDrawingPart();
     void ScanTextBoxes(const CXlsxVarName::Settings& settings);
+
+    void FinishCopy(CXlsxSheetData& source, const std::vector<CXmlsEntry*>& newParts);
+    void CopyVariables(CXlsxSheetData& source);
+    void RenameTables(ReferenceChange& change);
+    void CopyNames(const CXlsxSheetData& source, ReferenceChange& change);
+    /// In the cells, the rest of the worksheet and the drawing.
+    void ChangeReferences(const ReferenceChange& change);
+    void SaveRelationships();
+    void DeleteSlicers();
+
+    std::vector<SheetTable> ReadTables() const;
+    void ShiftCharts(const Shift& shift);
+    void ShiftTables(const Shift& shift);
+    void WriteNewHeaders(const CT_table& table, const Shift& shift);
+    void DeleteTables(const std::vector<SheetTable>& tables);
 
     CXlsxBookData& m_book;
     CT_sheet& m_element;

@@ -15,6 +15,10 @@ std::string KeyOf(std::string_view partName) {
     return FoldCase(Absolute(partName));
 }
 
+std::string_view ExtensionOf(std::string_view partName) {
+    return partName.substr(partName.rfind('.') + 1);
+}
+
 }  // namespace
 
 void CT_Types::Describe(Schema& s) {
@@ -67,10 +71,15 @@ bool CT_Types::RemoveOverride(std::string_view partName) {
     return entry && DeleteItem(entry.mapped());
 }
 
+std::string_view CT_Types::TypeOf(std::string_view partName) const {
+    if (const CT_Override* entry = FindOverride(partName)) return entry->m_ContentType;
+    const CT_Default* entry = FindDefault(ExtensionOf(partName));
+    return entry ? entry->m_ContentType : std::string_view();
+}
+
 void CT_Types::Register(std::string_view partName, std::string_view contentType) {
     RemoveOverride(partName);
-    const std::string_view extension = partName.substr(partName.rfind('.') + 1);
-    if (SetDefault(extension, contentType).m_ContentType != contentType) SetOverride(partName, contentType);
+    if (SetDefault(ExtensionOf(partName), contentType).m_ContentType != contentType) SetOverride(partName, contentType);
 }
 
 }  // namespace tabrix

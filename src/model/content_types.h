@@ -39,6 +39,8 @@ public:
     CT_Override& AddOfficeOverride(std::string_view partName, std::string_view suffix);
     bool RemoveOverride(std::string_view partName);
 
+    /// By its Override, or else by its extension; empty when it has none.
+    std::string_view TypeOf(std::string_view partName) const;
     /// Gives a new part its content type: by a Default for its extension where that is free or says the
     /// same already, else by an Override.
     void Register(std::string_view partName, std::string_view contentType);

@@ -66,8 +66,10 @@ void CT_definedNames::OnSheetDeleted(int position) {
     }
 }
 
-void CT_definedNames::RefreshFormulas(const SheetDirectory& book, int sheetId) {
-    for (CT_definedName* name : m_items) name->MarkSheetReferences(book, sheetId);
+void CT_definedNames::RefreshFormulas() {
+    for (CT_definedName* name : m_items) {
+        if (HasAnyChar(name->Formula(), "[")) name->ForgetTokens();
+    }
 }
 
 void CT_definedNames::ShiftReferences(const SheetDirectory& book, int sheetId, const Shift& shift) {

@@ -44,10 +44,10 @@ public:
     /// Both take the sheet's position, and renumber the local names. A deleted sheet's own names go with it.
     void OnSheetInserted(int position);
     void OnSheetDeleted(int position);
-    /// Has the references to a sheet rebuilt. To be called before that sheet takes a new name.
-    void RefreshFormulas(const SheetDirectory& book, int sheetId);
     /// Follows an insert or a delete on a sheet. A name that loses all its areas is deleted.
     void ShiftReferences(const SheetDirectory& book, int sheetId, const Shift& shift);
+    /// Has the structured references looked up anew, after a table has moved.
+    void RefreshFormulas();
     /// Rebuilds the changed formulas.
     void PrepareSave(const SheetDirectory& book);
 

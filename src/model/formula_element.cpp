@@ -25,10 +25,9 @@ CFormulaCtrl& FormulaElement::AnalyseFormula(const SheetDirectory& book, int own
     return *m_tokens;
 }
 
-void FormulaElement::MarkSheetReferences(const SheetDirectory& book, int sheetId, int ownSheetId) {
-    CFormulaCtrl& tokens = AnalyseFormula(book, ownSheetId);
-    tokens.MarkSheetReferences(sheetId);
-    if (tokens.IsModified()) SetModify();
+void FormulaElement::ForgetTokens() {
+    Formula();
+    m_tokens.reset();
 }
 
 }  // namespace tabrix

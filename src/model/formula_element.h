@@ -16,8 +16,8 @@ public:
 
     /// Whoever changes the tokens calls SetModify.
     CFormulaCtrl& AnalyseFormula(const SheetDirectory& book, int ownSheetId = -1);
-    /// Has the references to a sheet rebuilt. To be called before that sheet takes a new name.
-    void MarkSheetReferences(const SheetDirectory& book, int sheetId, int ownSheetId = -1);
+    /// Has the text tokenised anew when its references are next asked for.
+    void ForgetTokens();
 
 protected:
     void AfterRead() override { m_tokens.reset(); }

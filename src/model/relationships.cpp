@@ -82,6 +82,16 @@ CXmlsEntry* PartRelationships::Target(const CT_Relationship& relationship) const
                                      : m_package.FindPart(m_source.ResolveTarget(relationship.m_Target));
 }
 
+void PartRelationships::EditTargets(std::string_view type, const std::function<void(CXlsxBase&)>& edit) const {
+    for (const CT_Relationship* relationship : m_items) {
+        CXmlsEntry* part = relationship->ShortType() == type ? Target(*relationship) : nullptr;
+        CXlsxBase root;
+        if (!part || !root.GetElementData(*part)) continue;
+        edit(root);
+        root.SetElementData(*part);
+    }
+}
+
 CT_Relationship& PartRelationships::Relate(std::string_view type, std::string_view partName, bool strict) {
     return AddRelationship(type, m_source.RelativeTarget(partName), strict);
 }

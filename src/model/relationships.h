@@ -14,6 +14,8 @@ struct CT_Relationship : CXlsxBase {
     bool IsExternal() const { return m_TargetMode == "External"; }
     /// The type without the standard's namespace, such as "drawing"; empty for a type from elsewhere.
     std::string_view TypeName(bool strict) const;
+    /// The last step of the type, whoever defined it.
+    std::string_view ShortType() const { return std::string_view(m_Type).substr(m_Type.rfind('/') + 1); }
 
     void Describe(Schema& s) override {
         s.Attribute("Id", m_Id).Attribute("Type", m_Type).Attribute("Target", m_Target);
@@ -57,6 +59,8 @@ public:
 
     /// The part that a relationship names; null when it is external or missing.
     CXmlsEntry* Target(const CT_Relationship& relationship) const;
+    /// Reads each target of a short type as plain elements, and writes it back when `edit` has changed it.
+    void EditTargets(std::string_view type, const std::function<void(CXlsxBase&)>& edit) const;
     /// Adds a relationship to the part of that full name.
     CT_Relationship& Relate(std::string_view type, std::string_view partName, bool strict);
 

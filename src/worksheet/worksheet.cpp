@@ -32,6 +32,9 @@ void CT_worksheet::Describe(Schema& s) {
     s.Child("printOptions", m_pPrintOptions).Child("pageMargins", m_pPageMargins);
     s.Child("pageSetup", m_pPageSetup).Child("headerFooter", m_pHeaderFooter);
     s.Child("rowBreaks", m_pRowBreaks).Child("colBreaks", m_pColBreaks).Child("drawing", m_pDrawing);
+    s.Child("autoFilter", m_pAutoFilter).Items("conditionalFormatting", m_conditionalFormats);
+    s.Child("dataValidations", m_pDataValidations).Child("oleObjects", m_pOleObjects);
+    s.Child("controls", m_pControls).Child("tableParts", m_pTableParts).Child("extLst", m_pExtLst);
 }
 
 /// Readers that stream a sheet stop at its dimension.

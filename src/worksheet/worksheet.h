@@ -3,6 +3,7 @@
 #include "worksheet/book_services.h"
 #include "worksheet/cells/sheet_data.h"
 #include "worksheet/columns.h"
+#include "worksheet/extensions.h"
 #include "worksheet/hyperlinks.h"
 #include "worksheet/merged_cells.h"
 #include "worksheet/page_breaks.h"
@@ -30,8 +31,11 @@ struct CT_worksheet : CXlsxBase {
     /// Never null.
     CT_sheetData* m_pSheetData = nullptr;
     CT_sheetProtection* m_pSheetProtection = nullptr;
+    CT_SHEET_autoFilter* m_pAutoFilter = nullptr;
     CT_mergeCells* m_pMergeCells = nullptr;
     CT_phoneticPr* m_pPhoneticPr = nullptr;
+    std::vector<CT_conditionalFormatting*> m_conditionalFormats;
+    CT_dataValidations* m_pDataValidations = nullptr;
     CT_hyperlinks* m_pHyperlinks = nullptr;
     CT_printOptions* m_pPrintOptions = nullptr;
     CT_pageMargins* m_pPageMargins = nullptr;
@@ -40,6 +44,10 @@ struct CT_worksheet : CXlsxBase {
     CT_colBreaks* m_pRowBreaks = nullptr;
     CT_colBreaks* m_pColBreaks = nullptr;
     CT_drawing* m_pDrawing = nullptr;
+    CT_oleObjects* m_pOleObjects = nullptr;
+    CT_controls* m_pControls = nullptr;
+    CT_tableParts* m_pTableParts = nullptr;
+    CT_extLst* m_pExtLst = nullptr;
 
     BookServices& Book() const { return m_book; }
     /// The "sheetId" by which formulas name this sheet.

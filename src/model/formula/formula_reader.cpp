@@ -30,7 +30,7 @@ struct Corner {
 /// Each Read function takes the position of an item and returns the one after it.
 class FormulaReader {
 public:
-    FormulaReader(std::string_view text, const SheetDirectory* book) : m_text(text), m_book(book) {}
+    FormulaReader(std::string_view text, const SheetDirectory* book, std::vector<FormulaName>* names = nullptr) : m_text(text), m_book(book), m_names(names) {}
 
     std::vector<CFormulaArea> Read() && {
         for (std::size_t at = 0; at < m_text.size();) at = ReadItem(at);
@@ -105,7 +105,9 @@ private:
         }
         CFormulaArea token;
         const auto cellsEnd = ReadCells(start, {}, token);
-        return cellsEnd ? Add(token, start, *cellsEnd) : end;
+        if (cellsEnd) return Add(token, start, *cellsEnd);
+        if (m_names && At(end) != '(') m_names->push_back({start, name.size(), name.size()});
+        return end;
     }
 
     /// One pair of quotes may hold two sheets: 'First sheet:Last sheet'!A1.
@@ -135,6 +137,7 @@ private:
 
     std::size_t ReadTable(std::size_t start, std::size_t bracket) {
         const std::size_t end = BracketsEnd(m_text, bracket);
+        if (m_names) m_names->push_back({start, bracket - start, end - start});
         const auto table = m_book ? m_book->FindTable(Slice(start, bracket)) : std::nullopt;
         const auto area = table ? FindTableRange(*table, Slice(bracket, end)) : std::nullopt;
         if (!area) return end;
@@ -192,6 +195,8 @@ private:
 
     std::string_view m_text;
     const SheetDirectory* m_book;
+    /// Null when they aren't wanted.
+    std::vector<FormulaName>* m_names;
     std::vector<CFormulaArea> m_tokens;
 };
 
@@ -199,6 +204,12 @@ private:
 
 std::vector<CFormulaArea> ReadReferences(std::string_view text, const SheetDirectory* book) {
     return FormulaReader(text, book).Read();
+}
+
+std::vector<FormulaName> ReadNames(std::string_view text, const SheetDirectory* book) {
+    std::vector<FormulaName> names;
+    FormulaReader(text, book, &names).Read();
+    return names;
 }
 
 }  // namespace tabrix
