@@ -19,6 +19,7 @@ WORKLOADS = {
     "insert": (10_000, "formulas"),
     "details": (50_000, None),
     "pictures": (8_000, None),
+    "sheets": (500, "invoice"),
 }
 
 
