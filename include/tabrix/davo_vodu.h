@@ -538,7 +538,8 @@ public:
 
     /// The sheet that a spreadsheet program shows first; -1 when the book doesn't say.
     int get_ActiveSheet();
-    /// Unless that sheet's tab is selected, also deselects all tabs. Does nothing for a sheet that isn't there.
+    /// Unless that sheet's tab is selected, also deselects all tabs. Does nothing for a sheet that isn't
+    /// there.
     void set_ActiveSheet(int sheetNo);
 
     // The view of the current sheet. The setters set 0, or 34 for a sheet whose file gives it no view.

@@ -29,7 +29,8 @@ struct DataValidation {
     /// The first and the second formula, where they are numbers.
     double min = 0;
     double max = 0;
-    /// The first and the second formula, where they are not. That of a list or a custom rule is always `data`.
+    /// The first and the second formula, where they are not. That of a list or a custom rule is always
+    /// `data`.
     std::string data;
     std::string data2;
 };

@@ -52,7 +52,8 @@ void SetCustom(CXlsxBookData& book) {
     CXlsxCellValue value;
     for (int i = 0; i < custom.GetCount(); ++i) {
         CT_property& property = *custom.GetProperty(i);
-        const CT_c* cell = property.m_linkTarget.empty() ? nullptr : FindLinkedCell(book, property.m_linkTarget);
+        const CT_c* cell =
+            property.m_linkTarget.empty() ? nullptr : FindLinkedCell(book, property.m_linkTarget);
         if (!cell) continue;
         cell->GetCellValue(value, book);
         SetProperty(property, value);

@@ -27,7 +27,8 @@ Point LastPosition(DavoVoduState& state, bool valuesOnly, xlMaxEndPoint endPoint
     const CXlsxSheetData* sheet = state.Sheet();
     if (!sheet) return {-1, -1};
     const auto last = sheet->SheetData().GetLastPos(valuesOnly, endPoint == xlMaxEndPoint::WidestColumn);
-    return state.Require(last.has_value(), xlErrorNo::NoCell) ? Point{last->column, last->row} : Point{-1, -1};
+    return state.Require(last.has_value(), xlErrorNo::NoCell) ? Point{last->column, last->row}
+                                                              : Point{-1, -1};
 }
 
 std::string Decoded(std::string_view text) {

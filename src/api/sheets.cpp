@@ -37,7 +37,8 @@ void DavoVodu::AddSheet(int count, int position) {
     if (!book || !m_state->Require(count > 0, xlErrorNo::InvalidArgument)) return;
     if (!book->HasSheet(position)) position = book->GetSheetCount();
     bool added = true;
-    for (int i = 0; added && i < count; ++i) added = Succeeds([&] { return book->CreateNewSheet({}, position++); });
+    for (int i = 0; added && i < count; ++i)
+        added = Succeeds([&] { return book->CreateNewSheet({}, position++); });
     m_state->SetError(added ? xlErrorNo::None : xlErrorNo::WriteFailed);
 }
 
@@ -61,8 +62,10 @@ void DavoVodu::CopySheet(int sheetNo, int position, Text name) {
     if (!m_state->IsValid() || !m_state->Require(sheetNo >= 0, xlErrorNo::InvalidArgument)) return;
     CXlsxSheetData* source = m_state->Sheet(sheetNo);
     if (!source || !m_state->IsValidText(name, kMaxSheetName)) return;
-    const bool copied = Succeeds([&] { return source->Book().CreateNewSheet(name.View(), position, source); });
-    if (m_state->Require(copied, xlErrorNo::CopyFailed) && !name.View().empty()) m_state->SetError(xlErrorNo::None);
+    const bool copied =
+        Succeeds([&] { return source->Book().CreateNewSheet(name.View(), position, source); });
+    if (m_state->Require(copied, xlErrorNo::CopyFailed) && !name.View().empty())
+        m_state->SetError(xlErrorNo::None);
 }
 
 std::string DavoVodu::get_SheetName() {

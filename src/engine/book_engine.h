@@ -28,7 +28,9 @@ using CXlsxCalcChain = PartHolder<CT_calcChain>;
 struct CXlsxCustom : PartHolder<CT_Properties> {
     int GetCount() const { return root ? static_cast<int>(root->m_items.size()) : 0; }
     /// Null for an index that the book doesn't have.
-    CT_property* GetProperty(int index) const { return index >= 0 && index < GetCount() ? root->m_items[index] : nullptr; }
+    CT_property* GetProperty(int index) const {
+        return index >= 0 && index < GetCount() ? root->m_items[index] : nullptr;
+    }
 };
 
 /// The workbook engine: the element trees and the sheets of one package, which must outlive it.
@@ -67,8 +69,8 @@ public:
         }
     }
 
-    /// Adds an empty sheet, or a copy of a worksheet, at a position or else at the end; without a name it gets
-    /// a default one. Null for a name that is invalid or taken.
+    /// Adds an empty sheet, or a copy of a worksheet, at a position or else at the end; without a name it
+    /// gets a default one. Null for a name that is invalid or taken.
     CXlsxSheetData* CreateNewSheet(std::string_view name, int position, CXlsxSheetData* source = nullptr);
     std::string MakeSheetName() const;
     /// False for a name that is invalid or taken, by the sheet itself in another case or width too.
@@ -87,7 +89,9 @@ public:
 
     int SheetIdOf(std::string_view name) const override;
     std::optional<std::string> SheetNameOf(int sheetId) const override;
-    std::optional<TableLocation> FindTable(std::string_view name) const override { return Tables().Find(name); }
+    std::optional<TableLocation> FindTable(std::string_view name) const override {
+        return Tables().Find(name);
+    }
 
     // Shared strings.
 

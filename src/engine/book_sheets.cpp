@@ -98,7 +98,8 @@ CXlsxSheetData* CXlsxBookData::CreateNewSheet(std::string_view name, int positio
     if (CheckSheetName(sheetName) == SheetNameForm::Invalid || FindSheetByName(sheetName)) return nullptr;
     if (!source) {
         const std::string xml = SheetTemplate(m_workbook.LastEdited(), m_strict);
-        CXlsxSheetData& sheet = AddSheet(sheetName, position, m_package.AddXmlEntry(MakeSheetPartName(), xml));
+        CXlsxSheetData& sheet =
+            AddSheet(sheetName, position, m_package.AddXmlEntry(MakeSheetPartName(), xml));
         sheet.Worksheet().m_pPhoneticPr->SetAttribute("fontId", iToBstr(PhoneticFont(kNewSheetPhoneticFont)));
         return &sheet;
     }
@@ -107,7 +108,8 @@ CXlsxSheetData* CXlsxBookData::CreateNewSheet(std::string_view name, int positio
     Tables();
     source->SetElementData();
     CXmlsEntry& part = m_package.CopyEntry(MakeSheetPartName(), source->Part());
-    const std::vector<CXmlsEntry*> newParts = CopyRelatedParts(m_package, m_contentTypes, source->Part(), part);
+    const std::vector<CXmlsEntry*> newParts =
+        CopyRelatedParts(m_package, m_contentTypes, source->Part(), part);
     CXlsxSheetData& copy = AddSheet(sheetName, position, part);
     copy.FinishCopy(*source, newParts);
     return &copy;

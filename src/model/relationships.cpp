@@ -82,7 +82,8 @@ CXmlsEntry* PartRelationships::Target(const CT_Relationship& relationship) const
                                      : m_package.FindPart(m_source.ResolveTarget(relationship.m_Target));
 }
 
-void PartRelationships::EditTargets(std::string_view type, const std::function<void(CXlsxBase&)>& edit) const {
+void PartRelationships::EditTargets(std::string_view type,
+                                    const std::function<void(CXlsxBase&)>& edit) const {
     for (const CT_Relationship* relationship : m_items) {
         CXmlsEntry* part = relationship->ShortType() == type ? Target(*relationship) : nullptr;
         CXlsxBase root;

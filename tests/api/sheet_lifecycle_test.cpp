@@ -19,20 +19,27 @@ const std::string kReferringElements =
     R"(<hyperlinks><hyperlink location="Data!A5"/><hyperlink r:id="rId9" location="Data!Z9"/></hyperlinks>)"
     R"(<extLst><ext><x14:sparklineGroups><xm:f>Data!A6</xm:f></x14:sparklineGroups></ext></extLst>)";
 
-const std::string kSlicerList = R"(<extLst><ext><x14:slicerList><x14:slicer r:id="rId1"/></x14:slicerList></ext></extLst>)";
+const std::string kSlicerList =
+    R"(<extLst><ext><x14:slicerList><x14:slicer r:id="rId1"/></x14:slicerList></ext></extLst>)";
 
 class Sheets : public SheetsTest {
 protected:
     void AddDataAndReferences() {
         AddSheet("Data");
-        AddSheet("Other", Formulas({R"(data!A1&amp;"Data!A1")", "SUM(Data:Other!B1)", "[1]Data!C1"}) + kReferringElements);
-        AddChart(kSheet2, Chart("(Data!$A$1,Other!$A$1)", "<c:pivotSource><c:name>[a.xlsx]Data!Pivot</c:name></c:pivotSource>"),
+        AddSheet("Other", Formulas({R"(data!A1&amp;"Data!A1")", "SUM(Data:Other!B1)", "[1]Data!C1"}) +
+                              kReferringElements);
+        AddChart(kSheet2,
+                 Chart("(Data!$A$1,Other!$A$1)",
+                       "<c:pivotSource><c:name>[a.xlsx]Data!Pivot</c:name></c:pivotSource>"),
                  R"(<xdr:twoCellAnchor><xdr:sp textlink="Data!A7"/></xdr:twoCellAnchor>)");
         Relate(kDrawing, "hyperlink", "#Data!A8");
         AddChartSheet("Graph", "Data!$A$2");
-        AddPart(kSheet2, "ctrlProp", "xl/control.xml", R"(<formControlPr fmlaLink="Data!A9"/>)", "controlproperties+xml");
-        AddPart(kSheet2, "vmlDrawing", "xl/legacy.vml", "<xml><FmlaRange>Data!A10</FmlaRange></xml>", "vmlDrawing");
-        AddPart(kWorkbookPart, "pivotCacheDefinition", "xl/cache.xml", R"(<c><worksheetSource sheet="Data"/></c>)");
+        AddPart(kSheet2, "ctrlProp", "xl/control.xml", R"(<formControlPr fmlaLink="Data!A9"/>)",
+                "controlproperties+xml");
+        AddPart(kSheet2, "vmlDrawing", "xl/legacy.vml", "<xml><FmlaRange>Data!A10</FmlaRange></xml>",
+                "vmlDrawing");
+        AddPart(kWorkbookPart, "pivotCacheDefinition", "xl/cache.xml",
+                R"(<c><worksheetSource sheet="Data"/></c>)");
     }
 
     const std::string names =
@@ -47,7 +54,8 @@ TEST_F(Sheets, AreAddedWithFreeNamesWhileTheCurrentOneAndTheTabsFollow) {
     AddSheet("B");
     AddChartSheet("sheet5", "B!A1");
     AddPart(kSheet2, "other", "xl/worksheets/sheet4.xml", "<kept/>");
-    OpenTemplate(R"(<bookViews><workbookView firstSheet="1" activeTab="2"/><workbookView/></bookViews>)", names);
+    OpenTemplate(R"(<bookViews><workbookView firstSheet="1" activeTab="2"/><workbookView/></bookViews>)",
+                 names);
     report.set_SheetNo(1);
     report.AddSheet(0, 0);
     EXPECT_EQ(Error(), 34);
@@ -58,23 +66,28 @@ TEST_F(Sheets, AreAddedWithFreeNamesWhileTheCurrentOneAndTheTabsFollow) {
     EXPECT_EQ(report.get_SheetName(), "B");
     EXPECT_EQ(report.SheetNo2("SHEET5"), 4);
     EXPECT_EQ(report.SheetNo2("none"), -1);
-    ExpectSaved(kWorkbookPart, {R"(firstSheet="3" activeTab="4"/><workbookView/>)", R"("Theirs" localSheetId="3")"});
+    ExpectSaved(kWorkbookPart,
+                {R"(firstSheet="3" activeTab="4"/><workbookView/>)", R"("Theirs" localSheetId="3")"});
     EXPECT_EQ(Saved("xl/worksheets/sheet4.xml"), "<kept/>");
 }
 
 TEST_F(Sheets, RenamingIsFollowedEverywhere) {
     AddDataAndReferences();
     OpenTemplate({}, names);
+    report.Cell("A1").set_Func("Data!$B$1");
+    report.Copy(nullptr);
     report.set_SheetName("Between");
     report.set_SheetName("Q's");
+    report.Cell("A2").Paste();
     EXPECT_EQ(report.get_SheetName(), "Q's");
-    ExpectSaved(kSheet2, {R"('Q''s'!A1&amp;"Data!A1")", "SUM('Q''s:Other'!B1)", "[1]Data!C1", "'Q''s'!A2", "'Q''s'!A3",
-                          "'Q''s'!A4", "'Q''s'!A5", "'Q''s'!A6", "Data!Z9"});
+    ExpectSaved(kSheet2, {R"('Q''s'!A1&amp;"Data!A1")", "SUM('Q''s:Other'!B1)", "[1]Data!C1", "'Q''s'!A2",
+                          "'Q''s'!A3", "'Q''s'!A4", "'Q''s'!A5", "'Q''s'!A6", "Data!Z9"});
     ExpectSaved(kWorkbookPart, {R"(name="Q's")", ">'Q''s'!$A$1:$B$2<", ">'Q''s'!$C$1<"});
     ExpectSaved(kChart, {"('Q''s'!$A$1,Other!$A$1)", "[a.xlsx]Q's!Pivot"});
     ExpectSaved(kDrawing, {"'Q''s'!A7"});
     ExpectSaved("xl/drawings/_rels/drawing1.xml.rels", {"#'Q''s'!A8"});
     ExpectSaved("xl/charts/chart90.xml", {"'Q''s'!$A$2"});
+    ExpectSaved(kSheetPart, {R"("A2"><f>'Q''s'!$B$1)"});
     ExpectSaved("xl/control.xml", {"'Q''s'!A9"});
     ExpectSaved("xl/legacy.vml", {"'Q''s'!A10"});
     ExpectSaved("xl/cache.xml", {R"(sheet="Q's")"});
@@ -89,7 +102,8 @@ TEST_F(Sheets, RefuseNamesThatAreInvalidOrTaken) {
         report.set_SheetName(name);
         EXPECT_EQ(Error(), 34) << name;
     }
-    for (const auto& [sheetNo, name, error] : {std::tuple(0, std::string(32, 'x'), 34), {2, "a", 4}, {-1, "a", 34}, {3, "a", 4}}) {
+    for (const auto& [sheetNo, name, error] :
+         {std::tuple(0, std::string(32, 'x'), 34), {2, "a", 4}, {-1, "a", 34}, {3, "a", 4}}) {
         report.CopySheet(sheetNo, -1, name);
         EXPECT_EQ(Error(), error) << sheetNo;
     }
@@ -102,7 +116,8 @@ TEST_F(Sheets, RefuseNamesThatAreInvalidOrTaken) {
 TEST_F(Sheets, DeletingTurnsReferencesIntoErrors) {
     AddDataAndReferences();
     AddTable(kSheetPart, 1, R"(name="Sales" ref="A1:B3")");
-    OpenTemplate({}, names + R"(<customWorkbookViews><customWorkbookView activeSheetId="1"/></customWorkbookViews>)");
+    OpenTemplate(
+        {}, names + R"(<customWorkbookViews><customWorkbookView activeSheetId="1"/></customWorkbookViews>)");
     report.set_SheetNo(1);
     report.Cell("A2").set_Func("SUM(Sales[Net],sales,Salesmen[Sales])");
     report.DelSheet(0, 0);
@@ -110,10 +125,10 @@ TEST_F(Sheets, DeletingTurnsReferencesIntoErrors) {
     EXPECT_EQ(report.get_SheetName(), "Other");
     // A new sheet of the old name is another sheet.
     report.CopySheet(0, -1, "Data");
-    ExpectSaved(kSheet2, {R"(#REF!&amp;"Data!A1")", "SUM(Other!B1)", "[1]Data!C1", "<formula1>#REF!<", "<xm:f>#REF!<",
-                          R"(location="Data!A5")", "SUM(#REF!,#REF!,Salesmen[Sales])"});
-    ExpectSaved(kWorkbookPart, {R"("All">#REF!</definedName><definedName name="Theirs" localSheetId="0">)", ">2*#REF!<",
-                                R"(activeSheetId="2")"});
+    ExpectSaved(kSheet2, {R"(#REF!&amp;"Data!A1")", "SUM(Other!B1)", "[1]Data!C1", "<formula1>#REF!<",
+                          "<xm:f>#REF!<", R"(location="Data!A5")", "SUM(#REF!,#REF!,Salesmen[Sales])"});
+    ExpectSaved(kWorkbookPart, {R"("All">#REF!</definedName><definedName name="Theirs" localSheetId="0">)",
+                                ">2*#REF!<", R"(activeSheetId="2")"});
     ExpectSaved(kChart, {"(#REF!,Other!$A$1)"});
     EXPECT_FALSE(Holds(Saved(kChart), "pivotSource"));
     ExpectSaved("xl/charts/chart90.xml", {">#REF!<"});
@@ -152,7 +167,8 @@ TEST_F(Sheets, DeletingLeavesAVisibleSheetActive) {
     AddChartSheet("Graph", "A!A1");
     AddSheet("E");
     OpenTemplate(R"(<bookViews><workbookView activeTab="2"/></bookViews>)");
-    for (const auto& [first, count, error] : {std::tuple(5, 1, 4), {-1, 1, 4}, {0, 5, 34}, {3, 3, 34}, {1, INT32_MAX, 34}}) {
+    for (const auto& [first, count, error] :
+         {std::tuple(5, 1, 4), {-1, 1, 4}, {0, 5, 34}, {3, 3, 34}, {1, INT32_MAX, 34}}) {
         report.DelSheet(first, count);
         EXPECT_EQ(Error(), error) << first;
     }
@@ -172,13 +188,15 @@ TEST_F(Sheets, DeletingLeavesAVisibleSheetActive) {
 
 TEST_F(Sheets, ACopyRefersToItselfAndOutlivesItsSource) {
     AddSheet("Data", R"(<sheetPr codeName="Code"/>)" + kSelected +
-                         Formulas({"Data!A9+Other!A9", R"(SUM(Sales[Net])&amp;"Sales[Net]")"}) + kReferringElements);
+                         Formulas({"Data!A9+Other!A9", R"(SUM(Sales[Net])&amp;"Sales[Net]")"}) +
+                         kReferringElements);
     AddSheet("Other");
     AddTable(kSheetPart, 3, R"(name="Sales" displayName="Sales" ref="A3:B5")");
     AddChart(kSheetPart, Chart("Data!$A$1"));
     AddPart(kDrawing, "chartEx", "xl/charts/chartEx1.xml", Chart("_xlchart.v1.0"), "chartex+xml");
-    OpenTemplate({}, std::string(names).insert(14, R"(<definedName name="_xlchart.v1.0">Data!$D$1:$D$5</definedName>)"
-                                                   R"(<definedName name="Nets">Sales[Net]</definedName>)"));
+    OpenTemplate(
+        {}, std::string(names).insert(14, R"(<definedName name="_xlchart.v1.0">Data!$D$1:$D$5</definedName>)"
+                                          R"(<definedName name="Nets">Sales[Net]</definedName>)"));
     report.Cell("C1").set_Long(7);
     report.CopySheet(0, 1, "A copy");
     EXPECT_EQ(Error(), 0);
@@ -188,8 +206,10 @@ TEST_F(Sheets, ACopyRefersToItselfAndOutlivesItsSource) {
     EXPECT_FALSE(report.get_TabSelected());
     EXPECT_EQ(report.Cell("Nets").FirstPos(), (Point{1, 3}));
 
-    ExpectSaved(kSheet3, {"<sheetPr/>", "'A copy'!A9+Other!A9", R"(SUM(Sales_4_1[Net])&amp;"Sales[Net]")", "'A copy'!A4", "'A copy'!A6"});
-    ExpectSaved("xl/tables/table4.xml", {R"(id="4" name="Sales_4_1" displayName="Sales_4_1")", ">Sales_4_1[[#This Row],[Item]]<"});
+    ExpectSaved(kSheet3, {"<sheetPr/>", "'A copy'!A9+Other!A9", R"(SUM(Sales_4_1[Net])&amp;"Sales[Net]")",
+                          "'A copy'!A4", "'A copy'!A6"});
+    ExpectSaved("xl/tables/table4.xml",
+                {R"(id="4" name="Sales_4_1" displayName="Sales_4_1")", ">Sales_4_1[[#This Row],[Item]]<"});
     ExpectSaved("xl/charts/chart2.xml", {"'A copy'!$A$1"});
     ExpectSaved("xl/charts/chartEx2.xml", {"'A copy'!$D$1:$D$5"});
     ExpectSaved(kWorkbookPart, {R"("Mine" localSheetId="0" hidden="1">'A copy'!$C$1<)",
@@ -206,14 +226,17 @@ TEST_F(Sheets, ACopyHasPartsOfItsOwn) {
     AddPart(kSheetPart, "pivotTable", "xl/pivot1.xml", "<pivot/>");
     AddPart(kSheetPart, "vmlDrawing", "xl/legacy1.vml", "<xml><br></xml>", "vmlDrawing");
     AddPart("xl/legacy1.vml", "image", "xl/media/image1.png", "image");
-    AddPart(kSheetPart, "threadedComment", "xl/threads1.xml", R"(<t><c id="{1}"/><c id="{2}" parentId="{1}"/></t>)");
+    AddPart(kSheetPart, "threadedComment", "xl/threads1.xml",
+            R"(<t><c id="{1}"/><c id="{2}" parentId="{1}"/></t>)");
     AddPart(kSheetPart, "comments", "xl/comments1.xml", "<c><author>tc={1}</author></c>");
     OpenTemplate();
     report.CopySheet(0, -1, nullptr);
     EXPECT_EQ(SheetNames(), "Data,Sheet2");
 
-    ExpectSaved("xl/worksheets/_rels/sheet2.xml.rels", {"../drawings/drawing2.xml", R"(Id="rId3")", "../legacy2.vml"});
-    ExpectSaved("xl/drawings/_rels/drawing2.xml.rels", {"../charts/chart2.xml", R"("http://example.com/" TargetMode="External")"});
+    ExpectSaved("xl/worksheets/_rels/sheet2.xml.rels",
+                {"../drawings/drawing2.xml", R"(Id="rId3")", "../legacy2.vml"});
+    ExpectSaved("xl/drawings/_rels/drawing2.xml.rels",
+                {"../charts/chart2.xml", R"("http://example.com/" TargetMode="External")"});
     ExpectSaved("xl/charts/_rels/chart2.xml.rels", {"style2.xml", "../drawings/drawing2.xml"});
     ExpectSaved("xl/_rels/legacy2.vml.rels", {"media/image1.png"});
     ExpectSaved(kTypes, {R"(style2.xml" ContentType="application/vnd.chartStyle+xml")"});
@@ -228,10 +251,11 @@ TEST_F(Sheets, ACopyHasPartsOfItsOwn) {
 }
 
 TEST_F(Sheets, ACopyHasVariablesOfItsOwn) {
-    AddChart(AddSheet("Data", R"(<sheetData><row><c t="inlineStr"><is><t>**Name</t></is></c></row></sheetData>)"), Chart({}),
-             "<xdr:twoCellAnchor><xdr:from/><xdr:to/><xdr:sp><xdr:spPr/><xdr:txBody><a:p><a:r><a:t>**Name</a:t></a:r></a:p>"
-             "</xdr:txBody></xdr:sp></xdr:twoCellAnchor>");
-    OpenTemplate();
+    ASSERT_EQ(report.CreateBook(source, 1, xlVersion::Version2007), 0);
+    report.set_Str("**Name");
+    report.Cell("B2:C3").AddTextBox(5, "**Name", 0, 0, -1, -1, -1, -1, {}, 0);
+    report.CloseBook(true);
+    ASSERT_EQ(report.OpenBook(saved, source), 0);
     report.CopySheet(0, -1, "Copy");
     report.Cell("**Name").set_Str("source");
     report.set_SheetNo(1);
@@ -243,12 +267,17 @@ TEST_F(Sheets, ACopyHasVariablesOfItsOwn) {
 
 TEST_F(Sheets, SlicersAreNotCopiedAndGoWithWhatTheyFilter) {
     AddPart(AddSheet("Data", "<sheetData/>" + kSlicerList), "slicer", "xl/slicer1.xml", "<slicers/>");
-    AddChart(kSheetPart, Chart({}), "<xdr:twoCellAnchor><mc:AlternateContent><sle:slicer/></mc:AlternateContent></xdr:twoCellAnchor><kept/>");
+    AddChart(kSheetPart, Chart({}),
+             "<xdr:twoCellAnchor><mc:AlternateContent><sle:slicer/></mc:AlternateContent></"
+             "xdr:twoCellAnchor><kept/>");
     AddTable(kSheetPart, 1, R"(name="Sales" ref="A1:B3")");
-    AddPart(kWorkbookPart, "slicerCache", "xl/cache1.xml", R"(<c name="Slicer_Net"><tableSlicerCache tableId="1"/></c>)");
-    AddPart(kWorkbookPart, "slicerCache", "xl/cache2.xml", R"(<c><pivotTables><pivotTable tabId="1"/></pivotTables><data/></c>)");
-    const std::string entries = R"(<definedNames><definedName name="Slicer_Net">#N/A</definedName></definedNames>)"
-                 R"(<extLst><ext><x14:slicerCache r:id="rId2"/></ext><ext><x14:slicerCache r:id="rId3"/></ext></extLst>)";
+    AddPart(kWorkbookPart, "slicerCache", "xl/cache1.xml",
+            R"(<c name="Slicer_Net"><tableSlicerCache tableId="1"/></c>)");
+    AddPart(kWorkbookPart, "slicerCache", "xl/cache2.xml",
+            R"(<c><pivotTables><pivotTable tabId="1"/></pivotTables><data/></c>)");
+    const std::string entries =
+        R"(<definedNames><definedName name="Slicer_Net">#N/A</definedName></definedNames>)"
+        R"(<extLst><ext><x14:slicerCache r:id="rId2"/></ext><ext><x14:slicerCache r:id="rId3"/></ext></extLst>)";
     OpenTemplate({}, entries);
     report.CopySheet(0, -1, "Copy");
     report.DelSheet(0, 1);
@@ -272,7 +301,8 @@ class SheetsJudged : public BookTest, public testing::WithParamInterface<int> {}
 TEST_P(SheetsJudged, EveryWorksheetCanBeReplacedByItsCopy) {
     SKIP_WITHOUT_SHARED();
     const std::vector<std::string> books = Corpus("books");
-    std::vector<std::string> check{"/usr/bin/python3", TestFile("api/check_copies.py"), SharedFolder() + "/tools"};
+    std::vector<std::string> check{"/usr/bin/python3", TestFile("api/check_copies.py"),
+                                   SharedFolder() + "/tools"};
     for (std::size_t i = GetParam(); i < books.size(); i += kSlices) {
         const std::string result = scratch.Path(FileName(books[i]));
         if (report.OpenBook(result, books[i]) != 0) continue;

@@ -1,6 +1,7 @@
 #include "support/sheets_test.h"
 
 #include "foundation/part_name.h"
+#include "platform/text.h"
 
 namespace tabrix::test {
 namespace {
@@ -22,7 +23,8 @@ void SheetsTest::ListSheet(const std::string& name, const std::string& attribute
                 std::to_string(m_relationships[kWorkbookPart].size()) + "\" " + attributes + "/>";
 }
 
-std::string SheetsTest::AddSheet(const std::string& name, const std::string& content, const std::string& attributes) {
+std::string SheetsTest::AddSheet(const std::string& name, const std::string& content,
+                                 const std::string& attributes) {
     std::string part = "xl/worksheets/sheet" + std::to_string(++m_sheetCount) + ".xml";
     AddPart(kWorkbookPart, "worksheet", part, WithPrefixes(Root("worksheet", content)));
     ListSheet(name, attributes);
@@ -48,16 +50,19 @@ void SheetsTest::AddPart(const std::string& from, const std::string& type, const
 
 void SheetsTest::Relate(const std::string& from, const std::string& type, const std::string& target) {
     std::vector<std::string>& list = m_relationships[from];
-    list.push_back("<Relationship Id=\"rId" + std::to_string(list.size() + 1) + "\" Type=\"" + kRelationships + '/' +
-                   type + "\" Target=\"" + target + (target.starts_with("http") ? R"(" TargetMode="External)" : "") + "\"/>");
+    list.push_back("<Relationship Id=\"rId" + std::to_string(list.size() + 1) + "\" Type=\"" +
+                   kRelationships + '/' + type + "\" Target=\"" + target +
+                   (target.starts_with("http") ? R"(" TargetMode="External)" : "") + "\"/>");
 }
 
 void SheetsTest::AddChart(const std::string& sheet, const std::string& chart, const std::string& anchors) {
-    AddPart(sheet, "drawing", "xl/drawings/drawing1.xml", WithPrefixes("<xdr:wsDr>" + anchors + "</xdr:wsDr>"));
+    AddPart(sheet, "drawing", "xl/drawings/drawing1.xml",
+            WithPrefixes("<xdr:wsDr>" + anchors + "</xdr:wsDr>"));
     AddPart("xl/drawings/drawing1.xml", "chart", "xl/charts/chart1.xml", chart);
 }
 
-void SheetsTest::AddTable(const std::string& sheet, int id, const std::string& attributes, const std::string& children) {
+void SheetsTest::AddTable(const std::string& sheet, int id, const std::string& attributes,
+                          const std::string& children) {
     AddPart(sheet, "table", "xl/tables/table" + std::to_string(id) + ".xml",
             "<table id=\"" + std::to_string(id) + "\" " + attributes + '>' + children +
                 R"(<tableColumns count="2"><tableColumn id="1" name="Item"/><tableColumn id="2" name="Net">)"
@@ -67,7 +72,8 @@ void SheetsTest::AddTable(const std::string& sheet, int id, const std::string& a
 
 void SheetsTest::OpenTemplate(const std::string& beforeSheets, const std::string& afterSheets) {
     Parts parts = m_parts;
-    parts[kWorkbookPart] = WithPrefixes(Root("workbook", beforeSheets + "<sheets>" + m_sheets + "</sheets>" + afterSheets));
+    parts[kWorkbookPart] =
+        WithPrefixes(Root("workbook", beforeSheets + "<sheets>" + m_sheets + "</sheets>" + afterSheets));
     parts["[Content_Types].xml"] = "<Types>" + m_contentTypes + "</Types>";
     for (const auto& [from, list] : m_relationships) {
         std::string& xml = parts[CInternalFileName(from).GetRelsName()] = "<Relationships>";
@@ -78,7 +84,7 @@ void SheetsTest::OpenTemplate(const std::string& beforeSheets, const std::string
 }
 
 void SheetsTest::ExpectSaved(const std::string& part, std::initializer_list<std::string_view> pieces) {
-    const std::string content = Saved(part);
+    const std::string content = ReplaceAll(ReplaceAll(Saved(part), "&apos;", "'"), "&quot;", "\"");
     for (const std::string_view piece : pieces) EXPECT_TRUE(Holds(content, piece)) << part;
 }
 
@@ -95,7 +101,8 @@ std::string SheetsTest::Formulas(std::initializer_list<std::string_view> row) {
 }
 
 std::string SheetsTest::Chart(const std::string& formula, const std::string& before) {
-    return WithPrefixes("<c:chartSpace>" + before + "<c:chart><c:f>" + formula + "</c:f></c:chart></c:chartSpace>");
+    return WithPrefixes("<c:chartSpace>" + before + "<c:chart><c:f>" + formula +
+                        "</c:f></c:chart></c:chartSpace>");
 }
 
 }  // namespace tabrix::test

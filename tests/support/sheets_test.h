@@ -7,7 +7,8 @@ namespace tabrix::test {
 /// Builds a template part by part, with the relationships and content types that go with them.
 class SheetsTest : public BookTest {
 protected:
-    /// Gives the name of the sheet's part. Sheet ids count from 1; `attributes` are further ones of its entry.
+    /// Gives the name of the sheet's part. Sheet ids count from 1; `attributes` are further ones of its
+    /// entry.
     std::string AddSheet(const std::string& name, const std::string& content = "<sheetData/>",
                          const std::string& attributes = {});
     /// A chart sheet with one chart, "xl/charts/chart90.xml", of that formula.
@@ -20,10 +21,11 @@ protected:
     /// A drawing, "xl/drawings/drawing1.xml", that has one chart, "xl/charts/chart1.xml".
     void AddChart(const std::string& sheet, const std::string& chart, const std::string& anchors = {});
     /// A table, "xl/tables/tableID.xml", with the columns "Item" and "Net".
-    void AddTable(const std::string& sheet, int id, const std::string& attributes, const std::string& children = {});
+    void AddTable(const std::string& sheet, int id, const std::string& attributes,
+                  const std::string& children = {});
 
     void OpenTemplate(const std::string& beforeSheets = {}, const std::string& afterSheets = {});
-    /// Expects all of the pieces in a part of the saved book.
+    /// Expects all of the pieces in a part of the saved book, whose quotes are unescaped for that.
     void ExpectSaved(const std::string& part, std::initializer_list<std::string_view> pieces);
     std::string SheetNames();
 

@@ -18,8 +18,8 @@ constexpr std::string_view kChartNamePrefix = "_xlchart.";
 
 bool IsOneAreaOf(CT_definedName& name, const CXlsxSheetData& sheet) {
     const std::vector<CFormulaArea> references = ReadReferences(name.Formula(), &sheet.Book());
-    return references.size() == 1 && references[0].IsAddress() && references[0].m_sheetId == sheet.SheetId() &&
-           references[0].m_length == name.Formula().size();
+    return references.size() == 1 && references[0].IsAddress() &&
+           references[0].m_sheetId == sheet.SheetId() && references[0].m_length == name.Formula().size();
 }
 
 /// The sheet's own names, and then the global names of its areas.
@@ -35,6 +35,15 @@ std::vector<CT_definedName*> NamesOf(const CXlsxSheetData& sheet) {
     return names;
 }
 
+/// The cells of a pivot table stay in the copy as plain ones.
+void ForgetPivotTables(CT_worksheet& worksheet) {
+    for (CT_conditionalFormatting* format : worksheet.m_conditionalFormats) format->RemoveAttribute("pivot");
+    if (!worksheet.m_pSheetViews) return;
+    for (CT_sheetView* view : worksheet.m_pSheetViews->m_items) {
+        view->RemoveItems([](CXlsxBase& child) { return child.Name() == "pivotSelection"; });
+    }
+}
+
 }  // namespace
 
 void CXlsxSheetData::FinishCopy(CXlsxSheetData& source, const std::vector<CXmlsEntry*>& newParts) {
@@ -43,6 +52,7 @@ void CXlsxSheetData::FinishCopy(CXlsxSheetData& source, const std::vector<CXmlsE
     if (CXlsxBase* properties = m_worksheet->FindChild("sheetPr")) properties->RemoveAttribute("codeName");
     SheetData().NoteFormulasChanged();
     CopyVariables(source);
+    ForgetPivotTables(*m_worksheet);
     DeleteSlicers();
     RenewCommentIds(*m_relationships);
 
@@ -74,7 +84,8 @@ void CXlsxSheetData::RenameTables(ReferenceChange& change) {
         const std::string id = iToBstr(m_book.GetNextTableId());
         // Formulas use the display name, and only that one has to be fit for them.
         const bool fit = !root.m_tableName.empty() && !HasAnyChar(root.m_tableName, " -");
-        const std::string_view stem = Utf16Prefix(fit ? root.m_tableName : root.m_displayName, kLongestTableStem);
+        const std::string_view stem =
+            Utf16Prefix(fit ? root.m_tableName : root.m_displayName, kLongestTableStem);
         const std::string name = m_book.MakeTableName(std::string(stem) + '_' + id + '_');
         for (const std::string& old : root.Names()) change.ReplaceName(old, name);
         root.m_tableName = root.m_displayName = name;
@@ -86,7 +97,8 @@ void CXlsxSheetData::RenameTables(ReferenceChange& change) {
 
 void CXlsxSheetData::CopyNames(const CXlsxSheetData& source, ReferenceChange& change) {
     for (CT_definedName* name : NamesOf(source)) {
-        const std::string formula = change.Apply(ReferenceKind::Formula, name->Formula()).value_or(name->Formula());
+        const std::string formula =
+            change.Apply(ReferenceKind::Formula, name->Formula()).value_or(name->Formula());
         if (name->m_name.starts_with(kChartNamePrefix)) {
             // A chart would go on reading the global name, so it is given the cells themselves.
             change.ReplaceName(name->m_name, formula);

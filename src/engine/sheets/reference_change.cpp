@@ -101,7 +101,8 @@ int ReferenceChange::SheetIdOf(std::string_view name) const {
 }
 
 std::optional<std::string> ReferenceChange::SheetNameOf(int sheetId) const {
-    const auto name = m_mode == Mode::Rename && sheetId == m_sheetId ? m_newName : m_book.SheetNameOf(sheetId);
+    const auto name =
+        m_mode == Mode::Rename && sheetId == m_sheetId ? m_newName : m_book.SheetNameOf(sheetId);
     return name ? std::optional(ConvertCtrlChars(*name, CtrlChars::Encode)) : std::nullopt;
 }
 
@@ -188,7 +189,8 @@ void ReferenceChange::ApplyToTree(CXlsxBase& element) const {
 void ReferenceChange::ApplyToLinks(CT_Relationships& relationships) const {
     for (CT_Relationship* link : relationships.m_items) {
         if (!link->m_Target.starts_with('#')) continue;
-        if (const auto changed = Apply(ReferenceKind::Link, link->m_Target)) link->SetAttribute("Target", *changed);
+        if (const auto changed = Apply(ReferenceKind::Link, link->m_Target))
+            link->SetAttribute("Target", *changed);
     }
 }
 

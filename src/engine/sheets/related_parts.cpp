@@ -14,7 +14,8 @@ constexpr std::string_view kBookWide[] = {"officeDocument", "worksheet",    "cha
 
 class PartCopier {
 public:
-    PartCopier(CXlsxZip& package, CT_Types& contentTypes) : m_package(package), m_contentTypes(contentTypes) {}
+    PartCopier(CXlsxZip& package, CT_Types& contentTypes)
+        : m_package(package), m_contentTypes(contentTypes) {}
 
     std::vector<CXmlsEntry*> Run(const CXmlsEntry& source, const CXmlsEntry& copy) && {
         m_pending.push_back({&source, &copy, false});
@@ -50,7 +51,8 @@ private:
             CXmlsEntry* target = from.Target(*relationship);
             if (!target) continue;
             const bool shared = pair.sharesTargets || std::ranges::count(kBookWide, type) > 0;
-            added.m_Target = to.Source().RelativeTarget((shared ? *target : CopyOf(*target, type)).FullName());
+            added.m_Target =
+                to.Source().RelativeTarget((shared ? *target : CopyOf(*target, type)).FullName());
         }
         to.Save();
     }

@@ -24,6 +24,9 @@ void CXlsxSheetData::ChangeReferences(const ReferenceChange& change) {
 
 void CXlsxBookData::ChangeReferences(const ReferenceChange& change) {
     ForEachWorksheet([&](CXlsxSheetData& sheet) { sheet.ChangeReferences(change); });
+    for (const CXlsxClipData::Cell& cell : m_clip.cells) {
+        if (CT_f* formula = cell.content.Formula()) change.ApplyToFormula(*formula);
+    }
     m_referringParts.PatchAll(change);
     if (m_custom.root) change.ApplyToTree(*m_custom.root);
     if (!m_workbook.m_pDefinedNames) return;
@@ -103,7 +106,8 @@ void CXlsxBookData::DeleteParts(const std::vector<CXmlsEntry*>& parts) {
     m_relationships->Save();
     const std::vector<CXmlsEntry*> held{m_contentTypesPart, m_workbookPart, m_themePart, m_custom.part};
     for (const CXmlsEntry* part : FindUnusedParts(m_package, parts, held, m_keepImageFiles)) {
-        const CXmlsEntry* relationships = m_package.FindPart(CInternalFileName(part->FullName()).GetRelsName());
+        const CXmlsEntry* relationships =
+            m_package.FindPart(CInternalFileName(part->FullName()).GetRelsName());
         for (const CXmlsEntry* entry : {relationships, part}) {
             if (!entry) continue;
             m_referringParts.Forget(*entry);

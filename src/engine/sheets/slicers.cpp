@@ -12,7 +12,8 @@ namespace {
 using Test = std::function<bool(CXlsxBase&)>;
 
 bool Holds(CXlsxBase& element, const Test& test) {
-    return test(element) || std::ranges::any_of(element.GetChildren(), [&](auto& c) { return Holds(*c, test); });
+    return test(element) ||
+           std::ranges::any_of(element.GetChildren(), [&](auto& c) { return Holds(*c, test); });
 }
 
 /// Deletes the descendants that pass the test, and the lists that this leaves empty. True when it leaves
@@ -23,14 +24,17 @@ bool Prune(CXlsxBase& element, const Test& test) {
 }
 
 Test Named(std::string_view one, std::string_view other) {
-    return [=](CXlsxBase& element) { return LocalName(element.Name()) == one || LocalName(element.Name()) == other; };
+    return [=](CXlsxBase& element) {
+        return LocalName(element.Name()) == one || LocalName(element.Name()) == other;
+    };
 }
 
 /// A slicer's frame is alternate content: in an anchor of its own, around that anchor, or in a group.
 void DeleteFrames(CXlsxBase& parent) {
     parent.RemoveItems([](CXlsxBase& child) {
         const auto* anchor = dynamic_cast<CT_twoCellAnchor*>(&child);
-        const bool isFrame = anchor ? anchor->m_objects.empty() : LocalName(child.Name()) == "AlternateContent";
+        const bool isFrame =
+            anchor ? anchor->m_objects.empty() : LocalName(child.Name()) == "AlternateContent";
         return isFrame && Holds(child, Named("slicer", "timeslicer"));
     });
     for (const auto& child : parent.GetChildren()) DeleteFrames(*child);
@@ -56,7 +60,8 @@ void CXlsxSheetData::DeleteSlicers() {
 
 void CXlsxBookData::DisconnectSlicers(int sheetId) {
     const auto isOnSheet = [&](CXlsxBase& element) {
-        return LocalName(element.Name()) == "pivotTable" && ToInt(element.GetAttribute("tabId"), -1) == sheetId;
+        return LocalName(element.Name()) == "pivotTable" &&
+               ToInt(element.GetAttribute("tabId"), -1) == sheetId;
     };
     for (const std::string_view type : {"slicerCache", "timelineCache"}) {
         m_relationships->EditTargets(type, [&](CXlsxBase& cache) { Prune(cache, isOnSheet); });
@@ -65,16 +70,20 @@ void CXlsxBookData::DisconnectSlicers(int sheetId) {
 
 bool CXlsxBookData::DeleteSlicerCaches(const CT_table& table) {
     const auto namesTable = [&](CXlsxBase& element) {
-        return LocalName(element.Name()) == "tableSlicerCache" && element.GetAttribute("tableId") == table.m_id;
+        return LocalName(element.Name()) == "tableSlicerCache" &&
+               element.GetAttribute("tableId") == table.m_id;
     };
     std::vector<CXmlsEntry*> parts;
     m_relationships->RemoveItems<CT_Relationship>([&](const CT_Relationship& relationship) {
-        CXmlsEntry* part = relationship.ShortType() == "slicerCache" ? m_relationships->Target(relationship) : nullptr;
+        CXmlsEntry* part =
+            relationship.ShortType() == "slicerCache" ? m_relationships->Target(relationship) : nullptr;
         CXlsxBase cache;
         if (!part || !cache.GetElementData(*part) || !Holds(cache, namesTable)) return false;
         Prune(m_workbook, [&](CXlsxBase& entry) {
-            if (entry.Name() == "definedName") return entry.GetAttribute("name") == cache.GetAttribute("name");
-            return LocalName(entry.Name()) == "slicerCache" && entry.GetAttributeByLocalName("id") == relationship.m_Id;
+            if (entry.Name() == "definedName")
+                return entry.GetAttribute("name") == cache.GetAttribute("name");
+            return LocalName(entry.Name()) == "slicerCache" &&
+                   entry.GetAttributeByLocalName("id") == relationship.m_Id;
         });
         parts.push_back(part);
         return true;

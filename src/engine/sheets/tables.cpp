@@ -16,7 +16,8 @@ constexpr int kHugeTableId = INT32_MAX / 2;
 }  // namespace
 
 void TableIndex::Enter(const CT_table& table, int sheetId) {
-    for (const std::string& name : table.Names()) m_byName.insert_or_assign(FoldCase(name), table.Locate(sheetId));
+    for (const std::string& name : table.Names())
+        m_byName.insert_or_assign(FoldCase(name), table.Locate(sheetId));
     if (const int id = ToInt(table.m_id); id < kHugeTableId) m_highestId = std::max(m_highestId, id);
 }
 

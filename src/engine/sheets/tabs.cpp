@@ -61,7 +61,9 @@ void CXlsxBookData::MoveTabs(int position, int step) {
 
 /// After a delete, no view may show a sheet that is hidden or gone.
 void CXlsxBookData::ActivateVisibleSheet() {
-    const auto isVisible = [&](int position) { return HasSheet(position) && m_sheets[position]->IsVisible(); };
+    const auto isVisible = [&](int position) {
+        return HasSheet(position) && m_sheets[position]->IsVisible();
+    };
     int active = std::clamp(GetActiveSheet(), 0, GetSheetCount());
     for (int distance = 1; !isVisible(active) && distance <= GetSheetCount(); ++distance) {
         if (isVisible(active + distance)) {

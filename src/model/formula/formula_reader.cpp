@@ -30,7 +30,9 @@ struct Corner {
 /// Each Read function takes the position of an item and returns the one after it.
 class FormulaReader {
 public:
-    FormulaReader(std::string_view text, const SheetDirectory* book, std::vector<FormulaName>* names = nullptr) : m_text(text), m_book(book), m_names(names) {}
+    FormulaReader(std::string_view text, const SheetDirectory* book,
+                  std::vector<FormulaName>* names = nullptr)
+        : m_text(text), m_book(book), m_names(names) {}
 
     std::vector<CFormulaArea> Read() && {
         for (std::size_t at = 0; at < m_text.size();) at = ReadItem(at);
