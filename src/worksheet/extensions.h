@@ -63,7 +63,7 @@ struct CT_tableParts : CXlsxBase {
     std::string m_count;
     std::vector<CXlsxBase*> m_items;
 
-    void Describe(Schema& s) override { s.Count(m_count).Items("tablePart", m_items).OmitWhenEmpty(); }
+    void Describe(Schema& s) override { s.Count(m_count).Items("tablePart", m_items); }
 };
 
 }  // namespace tabrix

@@ -129,6 +129,7 @@ void CXlsxSheetData::DeleteTables(const std::vector<SheetTable>& tables) {
             list->RemoveItems([&](CXlsxBase& entry) {
                 return entry.GetAttributeByLocalName("id") == table.relationship->m_Id;
             });
+            if (list->m_items.empty()) m_worksheet->DeleteItem(list);
         }
         m_relationships->DeleteItem(table.relationship);
         parts.push_back(table.part);
