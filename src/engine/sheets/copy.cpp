@@ -31,7 +31,8 @@ std::vector<CT_definedName*> NamesOf(const CXlsxSheetData& sheet) {
         const int scope = name->LocalSheetId();
         return scope == sheet.GetLocalSheetId() || (scope == kGlobalName && IsOneAreaOf(*name, sheet));
     });
-    std::ranges::stable_partition(names, [](auto* name) { return name->LocalSheetId() != kGlobalName; });
+    std::stable_partition(names.begin(), names.end(),
+                          [](auto* name) { return name->LocalSheetId() != kGlobalName; });
     return names;
 }
 
