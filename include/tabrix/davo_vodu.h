@@ -343,10 +343,11 @@ public:
     // pushed out of the sheet are lost; references, merged ranges, hyperlinks and variables stop one short
     // of the last row and column, and are lost when they would lie wholly beyond that.
     //
-    // These stay where they are: page breaks, validations, conditional formats, the filter, drawings and
-    // charts, references through several sheets, and tables. A table follows only through `TableRowInsert`
-    // and `TableRowDelete`, and it is for the caller to keep its header cells in its first row: otherwise a
-    // spreadsheet program asks to repair the book. Cached results stay too (see `set_InitFormulaAnswer`).
+    // These stay where they are: page breaks, validations, conditional formats, the filter, comments,
+    // drawings and charts, references through several sheets, and tables. A table follows only through
+    // `TableRowInsert` and `TableRowDelete`, and it is for the caller to keep its header cells in its first
+    // row: otherwise a spreadsheet program asks to repair the book. Cached results stay too (see
+    // `set_InitFormulaAnswer`).
 
     /// 32 for a row outside the sheet; 34 for a count below 1, or one that reaches beyond the sheet.
     void RowInsert(int row, int count);

@@ -1,6 +1,8 @@
 #include <array>
 #include <cmath>
 
+#include "engine/book_engine.h"
+#include "platform/error.h"
 #include "support/book_test.h"
 
 namespace tabrix::test {
@@ -62,6 +64,20 @@ TEST_F(Sizes, AreRefusedWithoutAChange) {
         EXPECT_EQ(Error(), heightError) << cell << size;
     }
     EXPECT_EQ(Saved(), ReadPart(source, kSheetPart));
+}
+
+TEST_F(Sizes, TheEngineListsRecordsByPosition) {
+    Open(
+        "<cols><col min='7' max='9'/><col min='2' max='3'/></cols><sheetData><row r='4'/><row "
+        "r='9'/></sheetData>");
+    CXlsxZip package;
+    CXlsxBookData book(package);
+    ASSERT_TRUE(package.LoadXmlx(source) && book.GetElementData(CXlsxBookData::LoadMode::Plain));
+    const CXlsxSheetData& sheet = *book.SelectSheet(0);
+    EXPECT_EQ(sheet.GetCol(1).First(), 6);
+    EXPECT_EQ(sheet.GetRow(1).Index(), 8);
+    EXPECT_THROW(sheet.GetCol(2), XlsxException);
+    EXPECT_THROW(sheet.GetRow(-1), XlsxException);
 }
 
 }  // namespace
