@@ -17,9 +17,10 @@ void FormulaElement::SetFormula(std::string text) {
 }
 
 CFormulaCtrl& FormulaElement::AnalyseFormula(const SheetDirectory& book, int ownSheetId) {
-    if (!m_tokens) {
+    // A sheet that was missing may have been added since.
+    if (!m_tokens || m_tokens->NamesMissingSheet()) {
         CFormulaCtrl tokens;
-        tokens.AnalysString(Text(), &book, ownSheetId);
+        tokens.AnalysString(Formula(), &book, ownSheetId);
         m_tokens = std::move(tokens);
     }
     return *m_tokens;

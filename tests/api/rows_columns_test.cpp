@@ -36,6 +36,18 @@ TEST_F(RowsAndColumns, FormulasOfEverySheetFollow) {
     EXPECT_TRUE(Holds(Saved("xl/sharedCalcs.xml"), R"(<c r="C5" i="1"/><c r="A3" i="2"/>)"));
 }
 
+TEST_F(RowsAndColumns, AFormulaMayBeWrittenBeforeTheSheetThatItNames) {
+    report.CreateBook(saved, 2, xlVersion::Version2013);
+    report.Cell("A1").set_Func("Later!A1+Sheet2!A1");
+    report.set_SheetNo(1);
+    report.RowInsert(0, 1);
+    report.AddSheet(1, 2);
+    report.set_SheetNo(2);
+    report.set_SheetName("Later");
+    report.RowInsert(0, 2);
+    EXPECT_EQ(SavedCells(), (CellTexts{{"A1", "=Later!A3+Sheet2!A2"}}));
+}
+
 TEST_F(RowsAndColumns, MergesLinksAndVariablesFollowAndTheRestStays) {
     Open(
         R"(<sheetData><row r="2"><c r="A2" t="inlineStr"><is><t>**Gone</t></is></c></row><row r="5" ht="30">)"
@@ -125,6 +137,17 @@ TEST_F(RowsAndColumns, ARowIsCopiedWithItsHeightFormulasAndMerges) {
     EXPECT_EQ(report.GetMergeTop(3, 2), (Point{3, 2}));
     EXPECT_EQ(SavedCells(),
               (CellTexts{{"A2", "=B2*$C$2"}, {"C3", "1"}, {"A4", "=B4*$C$2"}, {"A10", "=B10*$C$1"}}));
+}
+
+TEST_F(RowsAndColumns, TheReceivingSheetDecidesWhetherReferencesToOthersMove) {
+    report.CreateBook(saved, 2, xlVersion::Version2013);
+    report.Cell("A1").set_Func("B1+Sheet1!B1+Sheet2!B1+Sheet1!$B$1");
+    report.RowCopyEx(1, 0, 2, 1);
+    report.set_SheetNo(1);
+    report.set_ChangeRefSheetAddress(true);
+    report.RowPaste(4);
+    EXPECT_EQ(SavedCells(1), (CellTexts{{"A3", "=B3+Sheet1!B1+Sheet2!B3+Sheet1!$B$1"},
+                                        {"A5", "=B5+Sheet1!B5+Sheet2!B5+Sheet1!$B$1"}}));
 }
 
 TEST_F(RowsAndColumns, AColumnIsCopiedWithItsWidthAndFormat) {

@@ -95,6 +95,7 @@ protected:
             case 9: return report.Paste();
             case 10: return report.Clear();
             case 11: return report.Clear(xlClearMode::Values);
+            case 12: return report.set_ChangeRefSheetAddress(true);
             default: return report.Pos(x, y).set_Long(to);
         }
     }

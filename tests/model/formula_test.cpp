@@ -117,7 +117,7 @@ TEST(Formula, ASharedFormulaMovesEverywhereAndWraps) {
     ExpectEdits([](CFormulaCtrl& tokens, Book&) { tokens.Offset(-1, 1); },
                 {{"B1+$B$1+Other!B1+[1]Own!B1+Jan:Mar!B1+Sales[Tax]",
                   "A2+$B$1+Other!A2+[1]Own!A2+Jan:Mar!A2+Sales[Tax]"},
-                 {"A1048576+B1048575", "XFD1+A1048576"}});
+                 {"A1048576+Missing!B1048575", "XFD1+Missing!A1048576"}});
 }
 
 TEST(Formula, EveryMentionOfASheetFollowsIt) {

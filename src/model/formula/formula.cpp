@@ -56,6 +56,7 @@ void CFormulaCtrl::AnalysString(std::string_view text, const SheetDirectory* boo
     m_book = book;
     m_ownSheetId = ownSheetId;
     m_modified = m_referenceDeleted = false;
+    m_missingSheet = std::ranges::count(m_tokens, Kind::Missing, &CFormulaArea::m_kind) > 0;
 }
 
 void CFormulaCtrl::FlashString(std::string& text) {
@@ -87,7 +88,7 @@ void CFormulaCtrl::ShiftReferences(const PasteOffset& offset) {
 
 void CFormulaCtrl::Offset(int columns, int rows) {
     for (CFormulaArea& token : m_tokens) {
-        if (token.Is(Kind::Cells) || token.Is(Kind::Foreign)) {
+        if (token.Is(Kind::Cells) || token.Is(Kind::Foreign) || token.Is(Kind::Missing)) {
             Apply(token, MoveRelative(token, columns, rows, WrapCoordinate));
         }
     }

@@ -27,7 +27,8 @@ struct CFormulaArea {
     enum class Kind : std::uint8_t {
         Cells,    ///< A1, Sheet1!A1:B2, A:A, 1:3, First:Last!A1
         Table,    ///< Sales[Amount]; it follows its table by itself
-        Foreign,  ///< cells of another book, or of a sheet that this book doesn't have
+        Foreign,  ///< cells of another book
+        Missing,  ///< cells of a sheet that the book doesn't have
         Prefix,   ///< only the "Sheet1!" before a name or an error
     };
     enum class State : std::uint8_t {
@@ -82,6 +83,8 @@ public:
     bool IsModified() const { return m_modified; }
     /// Whether a shift has turned a reference into "#REF!" since AnalysString.
     bool IsReferenceDeleted() const { return m_referenceDeleted; }
+    /// Whether a reference names a sheet that the book didn't have when the text was analysed.
+    bool NamesMissingSheet() const { return m_missingSheet; }
 
     /// Follows an insert or a delete on a sheet. True when a reference changed.
     bool ShiftReferences(int sheetId, const Shift& shift);
@@ -128,6 +131,7 @@ private:
     int m_ownSheetId = -1;
     bool m_modified = false;
     bool m_referenceDeleted = false;
+    bool m_missingSheet = false;
 };
 
 }  // namespace tabrix

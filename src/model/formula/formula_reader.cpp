@@ -130,7 +130,7 @@ private:
             token.m_lastSheetId = lastSheet;
         }
         if (const auto end = ReadCells(operand, Slice(start, operand), token)) {
-            token.m_kind = known ? Kind::Cells : Kind::Foreign;
+            if (!known) token.m_kind = HasAnyChar(Slice(start, operand), "[") ? Kind::Foreign : Kind::Missing;
             return Add(token, start, *end);
         }
         token.m_kind = Kind::Prefix;

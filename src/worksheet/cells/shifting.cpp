@@ -44,6 +44,7 @@ void CT_sheetData::ShiftFormulas(int sheetId, const Shift& shift) {
     ShiftSharedGroups(sheetId, shift);
 
     std::set<int> namedSheets;
+    bool allKnown = true;
     ForEachCell(kWholeSheet, [&](CT_row& row, const CT_c& cell) {
         CT_f* formula = cell.Formula();
         if (!formula) return;
@@ -51,12 +52,13 @@ void CT_sheetData::ShiftFormulas(int sheetId, const Shift& shift) {
         if (tokens.ShiftReferences(sheetId, shift)) row.SetModify();
         if (!ownSheet) {
             tokens.CollectSheets(namedSheets);
+            allKnown &= !tokens.NamesMissingSheet();
         } else if (formula->FillsRange()) {
             formula->ShiftFilledRange({cell.Column(), row.Index()}, shift);
         }
     });
     if (ownSheet) return NoteFormulasChanged();
-    m_namedSheets = std::move(namedSheets);
+    if (allKnown) m_namedSheets = std::move(namedSheets);
 }
 
 }  // namespace tabrix
