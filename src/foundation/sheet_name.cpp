@@ -18,8 +18,9 @@ std::string FoldFullWidthAscii(std::string_view name) {
     return ToUtf8(units);
 }
 
-/// "R1", "C5" and all that begins so would be read as an R1C1 reference.
+/// "R", "C", "RC", and all that begins like "R1" or "C5", would be read as an R1C1 reference.
 bool LooksLikeR1C1(std::string_view name) {
+    if (EqualsNoCase(name, "R") || EqualsNoCase(name, "C") || EqualsNoCase(name, "RC")) return true;
     const char axis = ToUpperAscii(name.front());
     if ((axis != 'R' && axis != 'C') || name.size() < 2 || !IsDigit(name[1])) return false;
     const int number = ToInt(name.substr(1));

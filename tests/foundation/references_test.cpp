@@ -56,7 +56,7 @@ TEST(NumberText, KeepsFifteenDigitsAndStaysFinite) {
 
 TEST(SheetName, IsClassifiedAndQuoted) {
     for (const char* name : {"Sheet1x", "AB", "Rate", "売上"}) EXPECT_EQ(GetSheetNameString(name), name);
-    for (const std::string name : {"1st", "A1", "R1C1", "a b", "売上（税込）"}) {
+    for (const std::string name : {"1st", "A1", "R1C1", "c", "a b", "売上（税込）"}) {
         EXPECT_EQ(GetSheetNameString(name), "'" + name + "'");
     }
     EXPECT_EQ(GetSheetNameString("It's"), "'It''s'");
