@@ -8,7 +8,8 @@ constexpr Color kNavy{0x1F, 0x38, 0x64};
 constexpr Color kGray{0x6B, 0x72, 0x80};
 constexpr Color kRule{0xD5, 0xDB, 0xE5};
 constexpr Color kWhite{0xFF, 0xFF, 0xFF};
-constexpr const char* kMoney = "£#,##0.00";
+/// "_M" leaves the width of an M free at the right.
+constexpr const char* kMoney = "£#,##0.00_M";
 constexpr int kNone = -1;
 
 void Label(DavoVodu& book, const char* cell, const char* text, double size, Color color, xlFontStyle style) {
@@ -76,6 +77,7 @@ void WriteTable(DavoVodu& book) {
     book.Cell("E14").set_Func("ROUND(E13*0.2,2)");
     book.Cell("E15").set_Func("E13+E14");
     book.Cell("D11:E11,E13:E15").set_Format(kMoney);
+    book.Cell("D10:E10").set_Format("@_M");
     book.Cell("C10:E15").set_PosHorz(xlPosHorz::Right);
     book.Cell("A10:A11").set_PosHorz(xlPosHorz::Indent1);
 }
