@@ -29,11 +29,12 @@ class DavoVoduState;
 ///
 /// Columns, rows and sheets are counted from 0. Lengths of text are counted in UTF-16 units.
 ///
-/// Errors: no member throws for misuse or bad input. It sets the error number (the numbers in these comments
-/// are those of `xlErrorNo`), which the caller reads right after the call: a member that succeeds sets 0 only
-/// where its comment says so. Every member that needs a book sets 1 when none is open, and every member that
-/// needs a sheet sets 4 when there is no current one. Text that isn't UTF-8 sets 34. Running out of memory
-/// throws `std::bad_alloc`; the book may then be half edited, and should be closed without saving.
+/// Errors: no member but `GetTextBoxData` throws for misuse or bad input. A member sets the error number (the
+/// numbers in these comments are those of `xlErrorNo`), which the caller reads right after the call: one that
+/// succeeds sets 0 only where its comment says so. Every member that needs a book sets 1 when none is open,
+/// and every member that needs a sheet sets 4 when there is no current one. Text that isn't UTF-8 sets 34.
+/// Running out of memory throws `std::bad_alloc`; the book may then be half edited, and should be closed
+/// without saving.
 ///
 /// Threads: an object is used by one thread at a time. Separate objects can be used side by side.
 class TABRIX_API DavoVodu {
@@ -56,7 +57,7 @@ public:
     /// more than 260 characters.
     void set_TemporaryPath(Text folder);
     /// A name for a temporary file: a random one in the `TemporaryPath`, or without that, the name of a new
-    /// empty file in the system's folder, which the caller deletes.
+    /// empty file in the system's folder, which the caller deletes; empty, with 5, when it can't be made.
     std::string GetTemporaryFileName();
     /// Books load one at a time in a process. This is how many milliseconds to wait for one's turn before
     /// failing with 400; 5000 by default. From 0x7fffffff on, this object loads without taking turns.
@@ -226,8 +227,8 @@ public:
 
     /// Walks the cells of the current sheet row by row: `continued` 0 gives the first, any other the next.
     /// `status` is 1, or -1 when there are no more. `kind` tells which output has the value: 0 none, 1
-    /// `text`, 2 `number`, 3 `integer`; the others keep what they held. A date that can't be read comes as
-    /// text, with 7.
+    /// `text`, 2 `number`, 3 `integer`; the others keep what they held. A date cell comes as its days since
+    /// the book's first day, as `FormatCellData` takes it; one that can't be read comes as text, with 7.
     void GetReadBin(int& col, int& row, int& xf, std::string& text, int& kind, double& number, int& integer,
                     int continued, int& status);
 
@@ -371,7 +372,7 @@ public:
     void RowCopy(int source, int target);
     void RowPaste(int row);
     /// Copies `count` rows of the current sheet and pastes them into sheet `sheetNo` (4 when there is none).
-    /// 32 when they would reach beyond it.
+    /// 32 when they would reach beyond it; a paste that fails sets 21 here.
     void RowCopyEx(int sheetNo, int source, int target, int count);
     /// As `RowCopy` and `RowPaste`, for a column with its width and format.
     void ColumnCopy(int source, int target);
@@ -463,8 +464,7 @@ public:
     // first cell). Offsets and sizes are pixels, -1 for none:
     // - `sxoff`, `syoff`: its start, from the top left corner of the area's first cell.
     // - `exoff`, `eyoff`: its end, from the top left corner of the area's last cell; without them it ends
-    // where
-    //   the area does. Offsets run on into the following cells, and other negative ones count as 0.
+    //   where the area does. Offsets run on into the following cells, and other negative ones count as 0.
     // - `nWidth`, `nHeight`: its size, which holds over the end. With 0 it ends where the last cell begins.
     // - `rowOffset`: the number of rows by which it is then moved down.
     // An object that would end before it starts is mirrored. Adding sets 32 for a position outside the sheet,

@@ -88,7 +88,8 @@ enum class xlPosHorz : int {
 
 enum class xlPosVert : int { Top = 1, Center, Bottom, Justify, Distributed };
 
-/// Beside these, every value from -90 to 90 is that many degrees counterclockwise: `xlPosTurn{45}`.
+/// Beside these, every value from -90 to 90 is that many degrees counterclockwise: `xlPosTurn{45}`. Any
+/// other counts as `Horizontal`.
 enum class xlPosTurn : int {
     Horizontal = 100,
     Stacked = 101,  ///< upright letters, one below the other

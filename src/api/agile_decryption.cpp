@@ -95,17 +95,20 @@ public:
     bool IsPasswordRight() {
         const std::size_t inputSize = NumberOf(m_element, "saltSize", kMaxValueSize);
         const Secret expected =
-            m_cipher.hasher.Digest(Decrypt("encryptedVerifierHashInput", kVerifierInputBlock, inputSize));
+            m_cipher.hasher.Digest(Decript("encryptedVerifierHashInput", kVerifierInputBlock, inputSize));
         return EqualsInConstantTime(
-            expected, Decrypt("encryptedVerifierHashValue", kVerifierHashBlock, expected.Size()));
+            expected, Decript("encryptedVerifierHashValue", kVerifierHashBlock, expected.Size()));
     }
 
-    Secret PackageKey(std::size_t size) { return Decrypt("encryptedKeyValue", kKeyValueBlock, size); }
+    Secret PackageKey(std::size_t size) { return Decript("encryptedKeyValue", kKeyValueBlock, size); }
 
 private:
-    Secret Decrypt(std::string_view attribute, std::string_view block, std::size_t size) {
-        Decryptor aes(CipherKind::AesCbc,
-                      Secret(m_cipher.hasher.Digest(m_hash, block), m_cipher.keySize, kPadding));
+    Secret EncryptionKeyGenaration(std::string_view block) {
+        return Secret(m_cipher.hasher.Digest(m_hash, block), m_cipher.keySize, kPadding);
+    }
+
+    Secret Decript(std::string_view attribute, std::string_view block, std::size_t size) {
+        Decryptor aes(CipherKind::AesCbc, EncryptionKeyGenaration(block));
         aes.Restart(Secret(m_cipher.salt, kAesBlockSize, kPadding));
         Secret value(BytesOf(m_element, attribute));
         aes.Decrypt(value.Span());

@@ -56,14 +56,13 @@ void DavoVodu::GetfMCellScope(std::span<Rectangle> ranges, int count) {
 }
 
 Point DavoVodu::GetMergeTop(int column, int row) {
-    const CXlsxSheetData* sheet = m_state->Sheet();
     const CellRef position{column, row};
-    const CT_c* cell = sheet && position.InSheet() ? sheet->SheetData().SelectCell(position) : nullptr;
-    if (cell && sheet->Book().HasXf(std::max(cell->Style(), 0)) && sheet->Worksheet().m_pMergeCells) {
-        const auto merges = sheet->Worksheet().m_pMergeCells->Overlapping(Area::Of(position));
-        if (!merges.empty()) return {merges.front()->Range().left, merges.front()->Range().top};
-    }
-    return {column, row};
+    const CT_c* cell = m_state->CellAt(position);
+    if (!cell || !m_state->Book()->HasXf(cell->ShownStyle())) return ToPoint(position);
+    CT_mergeCells* merges = m_state->Sheet()->Worksheet().m_pMergeCells;
+    if (!merges) return ToPoint(position);
+    const auto found = merges->Overlapping(Area::Of(position));
+    return ToPoint(found.empty() ? position : found.front()->Range().TopLeft());
 }
 
 }  // namespace Quillmark::Tabrix7::Xlsx::IO

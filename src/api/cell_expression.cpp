@@ -38,7 +38,7 @@ std::optional<Area> ScanA1(std::string_view text) {
 std::optional<Area> FindNamedArea(std::string_view name, CXlsxSheetData& sheet) {
     CXlsxBookData& book = sheet.Book();
     for (const int scope : {sheet.GetLocalSheetId(), kGlobalName}) {
-        CT_definedName* found = book.GetDefinedName(book.SearchDefinedNameNo({name, scope}));
+        CT_definedName* found = book.FindDefinedName({name, scope});
         const auto address = found ? found->GetArea(book) : std::nullopt;
         if (address && address->sheetId == sheet.SheetId()) return address->area;
     }

@@ -79,7 +79,7 @@ public:
     }
 
     /// What the name of a template variable begins with.
-    std::string m_keyword = "**";
+    std::string m_keyword{CXlsxVarName::kDefaultKeyWord};
 
 private:
     void StrToOff();

@@ -24,7 +24,7 @@ bool CopyToStream(const std::string& path, std::ostream& output) try {
     return false;
 }
 
-xlErrorNo CloseRoad(tagBOOKINFO& record, bool save, std::ostream* output) {
+xlErrorNo CloseBook(tagBOOKINFO& record, bool save, std::ostream* output) {
     if (!record.book) return xlErrorNo::NoBook;
     if (!save || record.openMode == OpenMode::Read) return xlErrorNo::None;
     if (!SaveBook(record)) return xlErrorNo::WriteFailed;
@@ -37,7 +37,7 @@ xlErrorNo CloseRoad(tagBOOKINFO& record, bool save, std::ostream* output) {
 
 /// The record was taken out of the object, so that it goes with its temporary file even if saving throws.
 void Close(DavoVoduState& state, tagBOOKINFO record, bool save, std::ostream* output) {
-    state.SetError(CloseRoad(record, save, output));
+    state.SetError(CloseBook(record, save, output));
     if (record.book) state.m_cell.Reset();
 }
 

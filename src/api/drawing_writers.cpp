@@ -2,20 +2,20 @@
 #include <climits>
 #include <cmath>
 
+#include "api/font_size.h"
 #include "api/state.h"
 #include "drawing/placement.h"
 #include "foundation/number_text.h"
+#include "foundation/text_limits.h"
 #include "model/simple_types.h"
 
 namespace Quillmark::Tabrix7::Xlsx::IO {
 namespace {
 
 constexpr int kWidestLine = 20116800;
-constexpr std::size_t kMaxBoxText = 32767;
 constexpr int kDoubleUnderline = 2;
 constexpr int kScriptFixedPitch = 65;
 constexpr int kShiftJisCharset = -128;
-constexpr double kPixelsPerPoint = 96.0 / 72;
 /// In points, for a sheet that states no default.
 constexpr double kUsualRowHeight = 15;
 
@@ -67,7 +67,8 @@ public:
     }
 
     NewObject& Caption(Text text) {
-        Require(m_sheet && m_state.IsValidText(text, kMaxBoxText) && m_state.IsValidText(m_look.strFontName));
+        Require(m_sheet && m_state.IsValidText(text, kMaxTextLength) &&
+                m_state.IsValidText(m_look.strFontName));
         Require(ST_TextAnchoringType.Contains(m_look.nTextAnchor));
         m_value.isTextBox = true;
         m_value.text.anchorIndex = m_look.nTextAnchor;
@@ -112,7 +113,7 @@ private:
             return WholePixels(book.EffectiveColWidth(column) * book.GetDefCharWidth());
         };
         const auto height = [&](int row) {
-            return WholePixels(m_sheet->EffectiveRowHeight(row).value_or(kUsualRowHeight) * kPixelsPerPoint);
+            return WholePixels(m_sheet->EffectiveRowHeight(row).value_or(kUsualRowHeight) / kPointsPerPixel);
         };
         return SetPosition(m_value, {area.left, area.right, start.X, end.X, size.Width, width},
                            {area.top, area.bottom, start.Y, end.Y, size.Height, height});
@@ -136,7 +137,7 @@ private:
 
 void DavoVodu::AddImage(Text strFileName, int sxoff, int syoff, int exoff, int eyoff, int nWidth, int nHeight,
                         const XlsxDrawValue& drawValue, int rowOffset) {
-    if (!m_state->IsValid() || !m_state->IsValidString(strFileName)) return;
+    if (!m_state->IsValid() || !m_state->IsValidPath(strFileName)) return;
     NewObject(*m_state, drawValue)
         .Picture(strFileName)
         .Add({sxoff, syoff}, {exoff, eyoff}, {nWidth, nHeight}, rowOffset);

@@ -8,21 +8,20 @@ namespace tabrix {
 namespace {
 
 const CT_c* CellAt(const CXlsxSheetData* sheet, CellRef position) {
-    const bool exists = sheet && sheet->HasWorksheet() && position.InSheet();
-    return exists ? sheet->SheetData().SelectCell(position) : nullptr;
+    return sheet && sheet->HasWorksheet() ? sheet->CellAt(position) : nullptr;
 }
 
 const CT_c* FirstCellOf(CXlsxSheetData* sheet, std::string_view text) {
     CellExpression expression;
     if (!sheet || !sheet->HasWorksheet() || !expression.Set(text, 0, 0)) return nullptr;
-    return CellAt(sheet, expression.GetCurrentPos(*sheet));
+    return sheet->CellAt(expression.GetCurrentPos(*sheet));
 }
 
 /// A link is a sheet and a cell, a global name, or else a cell of the first sheet that has it.
 const CT_c* FindLinkedCell(CXlsxBookData& book, std::string_view link) {
     if (const auto reference = LooseReference::Parse(link))
         return FirstCellOf(book.FindSheetByName(reference->sheet), reference->target);
-    if (CT_definedName* name = book.GetDefinedName(book.SearchDefinedNameNo({link}))) {
+    if (CT_definedName* name = book.FindDefinedName({link})) {
         const auto address = name->GetArea(book);
         return address ? CellAt(book.FindSheetBySheetId(address->sheetId), address->area.TopLeft()) : nullptr;
     }

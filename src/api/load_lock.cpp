@@ -8,10 +8,25 @@ namespace tabrix {
 namespace {
 
 /// Not a std::timed_mutex, whose timed wait ThreadSanitizer doesn't see.
-struct Turn {
-    std::mutex mutex;
-    std::condition_variable released;
-    bool taken = false;
+class Turn {
+public:
+    bool MutexSet(std::chrono::milliseconds timeout) {
+        std::unique_lock lock(m_mutex);
+        if (!m_released.wait_for(lock, timeout, [&] { return !m_taken; })) return false;
+        m_taken = true;
+        return true;
+    }
+
+    void MutexReset() {
+        const std::scoped_lock lock(m_mutex);
+        m_taken = false;
+        m_released.notify_one();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_released;
+    bool m_taken = false;
 };
 
 Turn& TheTurn() {
@@ -21,21 +36,12 @@ Turn& TheTurn() {
 
 }  // namespace
 
-LoadLock::LoadLock(std::uint32_t timeoutMilliseconds) : m_used(timeoutMilliseconds < kSwitchedOff) {
-    if (!m_used) return;
-    Turn& turn = TheTurn();
-    std::unique_lock lock(turn.mutex);
-    m_held = turn.released.wait_for(lock, std::chrono::milliseconds(timeoutMilliseconds),
-                                    [&] { return !turn.taken; });
-    if (m_held) turn.taken = true;
-}
+LoadLock::LoadLock(std::uint32_t timeoutMilliseconds)
+    : m_used(timeoutMilliseconds < kSwitchedOff),
+      m_held(m_used && TheTurn().MutexSet(std::chrono::milliseconds(timeoutMilliseconds))) {}
 
 LoadLock::~LoadLock() {
-    if (!m_held) return;
-    Turn& turn = TheTurn();
-    const std::scoped_lock lock(turn.mutex);
-    turn.taken = false;
-    turn.released.notify_one();
+    if (m_held) TheTurn().MutexReset();
 }
 
 }  // namespace tabrix

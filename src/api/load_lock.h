@@ -19,7 +19,7 @@ public:
 
 private:
     bool m_used;
-    bool m_held = false;
+    bool m_held;
 };
 
 }  // namespace tabrix

@@ -53,7 +53,7 @@ private:
 };
 
 std::optional<NameAreas> FindName(CXlsxBookData& book, Text name, int scope) {
-    CT_definedName* found = book.GetDefinedName(book.SearchDefinedNameNo({name.View(), scope}));
+    CT_definedName* found = book.FindDefinedName({name.View(), scope});
     return found ? std::optional(NameAreas(*found, book)) : std::nullopt;
 }
 
@@ -100,15 +100,14 @@ Point DavoVodu::NamePos(Text name) {
         return !found.Areas().empty() && found.Areas().front().sheetId == sheet->SheetId();
     };
     const auto found = sheet ? FindUsableName(*sheet, name, beginsHere) : std::nullopt;
-    const Area first = found ? found->Areas().front().area : Area{};
-    return {first.left, first.top};
+    return found ? ToPoint(found->Areas().front().area.TopLeft()) : kNowhere;
 }
 
 std::vector<std::string> DavoVodu::RangeNames() {
     const CXlsxSheetData* sheet = m_state->Sheet();
     std::vector<std::string> names;
-    for (int position = 0; CT_definedName* name = sheet ? sheet->Book().GetDefinedName(position) : nullptr;
-         ++position) {
+    if (!sheet) return names;
+    for (int position = 0; CT_definedName* name = sheet->Book().GetDefinedName(position); ++position) {
         const bool concerns = name->LocalSheetId() == kGlobalName
                                   ? NameAreas(*name, sheet->Book()).Touches(*sheet)
                                   : name->LocalSheetId() == sheet->GetLocalSheetId();
@@ -129,7 +128,7 @@ std::vector<Rectangle> DavoVodu::NameRangePos(Text name) {
 }
 
 std::vector<Rectangle> DavoVodu::GetPrintArea() {
-    return NameRangePos("_xlnm.Print_Area");
+    return NameRangePos(kPrintAreaName);
 }
 
 void DavoVodu::ModifyRange(Text name, const Rectangle& oldArea, const Rectangle& newArea) {

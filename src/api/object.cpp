@@ -37,17 +37,18 @@ bool DavoVoduState::IsValidPath(Text path, std::size_t maxLength) {
 
 tagBOOKINFO* DavoVoduState::FindRecord(std::uint32_t handle) {
     const auto found = m_handles.find(handle);
-    tagBOOKINFO* record = found != m_handles.end() ? &found->second
-                          : handle == 0            ? m_pWorkBook.get()
-                                                   : nullptr;
-    Require(record, xlErrorNo::BadHandle);
-    return record;
+    if (found != m_handles.end()) return &found->second;
+    return Require(handle == 0 && m_pWorkBook, xlErrorNo::BadHandle) ? m_pWorkBook.get() : nullptr;
 }
 
 CT_c* DavoVoduState::CurrentCell() {
     CXlsxSheetData* sheet = Sheet();
-    const CellRef position = sheet ? m_cell.GetCurrentPos(*sheet) : CellRef{};
-    return position.InSheet() ? sheet->SheetData().SelectCell(position) : nullptr;
+    return sheet ? sheet->CellAt(m_cell.GetCurrentPos(*sheet)) : nullptr;
+}
+
+CT_c* DavoVoduState::CellAt(CellRef position) {
+    const CXlsxSheetData* sheet = Sheet();
+    return sheet ? sheet->CellAt(position) : nullptr;
 }
 
 DavoVodu::DavoVodu() : m_state(std::make_unique<DavoVoduState>()) {}
@@ -62,6 +63,7 @@ void DavoVodu::Dispose() {
     m_state->m_sourceXlsx = {};
     m_state->m_actualXlsx = {};
     m_state->m_pDevMode.reset();
+    m_state->m_pPalettes.reset();
 }
 
 void DavoVodu::Dispose(bool disposing) {

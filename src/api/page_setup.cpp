@@ -51,7 +51,7 @@ void SetLocalName(DavoVoduState& state, CXlsxSheetData& sheet, std::string_view 
                   std::string_view formula) {
     const std::string stored = ConvertCtrlChars(formula, CtrlChars::Encode);
     const bool set = sheet.Book().SearchDefinedNameNo({name, sheet.GetLocalSheetId(), stored}) >= 0;
-    state.SetError(set ? xlErrorNo::None : xlErrorNo::WriteFailed);
+    state.Report(set, xlErrorNo::WriteFailed);
 }
 
 }  // namespace
@@ -139,7 +139,7 @@ void DavoVodu::PrintArea(int x1, int y1, int x2, int y2) {
     CXlsxSheetData* sheet = m_state->Sheet();
     const Area area{x1, y1, x2, y2};
     if (!sheet || !m_state->Require(area.InSheet(), xlErrorNo::InvalidArgument)) return;
-    SetLocalName(*m_state, *sheet, "_xlnm.Print_Area", AbsoluteReference(*sheet, area));
+    SetLocalName(*m_state, *sheet, kPrintAreaName, AbsoluteReference(*sheet, area));
 }
 
 void DavoVodu::PrintTitle(int row1, int row2, int column1, int column2) {
@@ -154,7 +154,7 @@ void DavoVodu::PrintTitle(int row1, int row2, int column1, int column2) {
     for (const Area& titles : {columns, rows}) {
         if (titles != Area{}) formula += (formula.empty() ? "" : ",") + AbsoluteReference(*sheet, titles);
     }
-    if (!formula.empty()) SetLocalName(*m_state, *sheet, "_xlnm.Print_Titles", formula);
+    if (!formula.empty()) SetLocalName(*m_state, *sheet, kPrintTitlesName, formula);
 }
 
 }  // namespace Quillmark::Tabrix7::Xlsx::IO

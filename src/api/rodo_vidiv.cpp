@@ -11,7 +11,7 @@ using namespace tabrix;
 
 namespace {
 
-std::optional<EncryptedPackage> ReadStreams(Text path) {
+std::optional<EncryptedPackage> OpenStream(Text path) {
     CLoadMemoryFile file;
     if (!IsPathText(path.View()) || !file.Load(std::string(path.View()))) return std::nullopt;
     return EncryptedPackage::Read(file.Data());
@@ -30,7 +30,7 @@ bool RodoVidiv::DecryptToPackage(Text src, Text out, Text password) {
 }
 
 std::optional<std::vector<std::uint8_t>> RodoVidiv::DecryptToArray(Text src, Text password) {
-    const std::optional<EncryptedPackage> streams = ReadStreams(src);
+    const std::optional<EncryptedPackage> streams = OpenStream(src);
     m_agile = streams && IsAgile(*streams);
     if (!streams || password.IsNull() || !IsUtf8(password.View())) return std::nullopt;
     return DecryptAgile(*streams, password.View());

@@ -26,8 +26,8 @@ CXlsxSheetData* SheetIf(DavoVoduState& state, bool inSheet) {
 CXlsxSheetData* DavoVoduState::SheetForSpan(Axis axis, int first, int count) {
     CXlsxSheetData* sheet = SheetIf(*this, IsIndex(axis, first));
     if (!sheet || (axis == Axis::Columns && count == 0)) return nullptr;
-    return Require(count > 0 && count <= LastIndex(axis) + 1 - first, xlErrorNo::InvalidArgument) ? sheet
-                                                                                                  : nullptr;
+    const bool fits = count > 0 && count <= LastIndex(axis) + 1 - first;
+    return Require(fits, xlErrorNo::InvalidArgument) ? sheet : nullptr;
 }
 
 void DavoVodu::RowInsert(int row, int count) {

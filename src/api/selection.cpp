@@ -1,13 +1,9 @@
 // Selecting cells, and template variables.
+#include "api/rectangle.h"
 #include "api/state.h"
 #include "platform/text.h"
 
 namespace Quillmark::Tabrix7::Xlsx::IO {
-namespace {
-
-constexpr Point kNowhere{-1, -1};
-
-}  // namespace
 
 DavoVodu& DavoVodu::Cell(Text expression) {
     return Cell(expression, 0, 0);
@@ -39,6 +35,7 @@ DavoVodu& DavoVodu::PosOff(int x1, int y1, int x2, int y2) {
 }
 
 Size DavoVodu::GetCellPos(Text reference) {
+    if (!m_state->IsValidText(reference)) return {-1, -1};
     const CellRef cell = A1toXY(reference.View()).value_or(CellRef{});
     return {cell.column, cell.row};
 }
@@ -55,7 +52,7 @@ Point DavoVodu::FirstPos() {
     if (!sheet) return kNowhere;
     const ExpressionPart part = m_state->m_cell.First(*sheet);
     if (!part.variable.empty()) return VarNamePos(part.variable, 0);
-    return part.area.InSheet() ? Point{part.area.left, part.area.top} : kNowhere;
+    return part.area.InSheet() ? ToPoint(part.area.TopLeft()) : kNowhere;
 }
 
 void DavoVodu::set_KeyWord(Text keyword) {
@@ -79,11 +76,12 @@ Point DavoVodu::VarNamePos(Text name, int occurrence) {
     const auto found = sheet->Variables().GetVarIndexPosition(name.View());
     if (!m_state->Require(occurrence >= 0 && occurrence < std::ssize(found), xlErrorNo::VariableNotFound))
         return kNowhere;
-    return {found[occurrence].cell.column, found[occurrence].cell.row};
+    return ToPoint(found[occurrence].cell);
 }
 
 int DavoVodu::VarNameCount() {
-    return m_state->IsValid() ? VarNameCount(m_state->m_pBookInfo->SheetNumber()) : 0;
+    const CXlsxSheetData* sheet = m_state->Sheet();
+    return sheet ? VarNameCount(sheet->GetLocalSheetId()) : 0;
 }
 
 int DavoVodu::VarNameCount(int sheetNo) {
@@ -92,8 +90,8 @@ int DavoVodu::VarNameCount(int sheetNo) {
 }
 
 std::vector<CellPosition> DavoVodu::GetVarNames() {
-    return m_state->IsValid() ? GetVarNames(m_state->m_pBookInfo->SheetNumber())
-                              : std::vector<CellPosition>();
+    const CXlsxSheetData* sheet = m_state->Sheet();
+    return sheet ? GetVarNames(sheet->GetLocalSheetId()) : std::vector<CellPosition>();
 }
 
 std::vector<CellPosition> DavoVodu::GetVarNames(int sheetNo) {

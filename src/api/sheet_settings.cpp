@@ -1,34 +1,31 @@
 // The view, the default font, the used range, the tables and the validations of the current sheet.
+#include "api/font_size.h"
+#include "api/rectangle.h"
 #include "api/state.h"
 #include "foundation/number_text.h"
 #include "foundation/text_codec.h"
+#include "foundation/text_limits.h"
 #include "model/simple_types.h"
 
 namespace Quillmark::Tabrix7::Xlsx::IO {
 namespace {
 
-constexpr std::size_t kMaxFontName = 32;
-
 template <class Value>
 void SetView(DavoVoduState& state, bool (CXlsxSheetData::*set)(Value), Value value) {
-    if (CXlsxSheetData* sheet = state.Sheet())
-        state.SetError((sheet->*set)(value) ? xlErrorNo::None : xlErrorNo::InvalidArgument);
+    if (CXlsxSheetData* sheet = state.Sheet()) state.Report((sheet->*set)(value), xlErrorNo::InvalidArgument);
 }
 
 /// In points, and a whole number of pixels.
 double RowHeightFor(double fontSize) {
-    constexpr double kPointsPerPixel = 0.75;
     if (fontSize < 11) return static_cast<int>(fontSize + 6) * kPointsPerPixel;
-    const int fontPixels = static_cast<int>(fontSize / kPointsPerPixel + 0.5);
-    return static_cast<int>(fontPixels * 1.2) * kPointsPerPixel;
+    return static_cast<int>(FontPixels(fontSize) * 1.2) * kPointsPerPixel;
 }
 
 Point LastPosition(DavoVoduState& state, bool valuesOnly, xlMaxEndPoint endPoint) {
     const CXlsxSheetData* sheet = state.Sheet();
-    if (!sheet) return {-1, -1};
+    if (!sheet) return kNowhere;
     const auto last = sheet->SheetData().GetLastPos(valuesOnly, endPoint == xlMaxEndPoint::WidestColumn);
-    return state.Require(last.has_value(), xlErrorNo::NoCell) ? Point{last->column, last->row}
-                                                              : Point{-1, -1};
+    return state.Require(last.has_value(), xlErrorNo::NoCell) ? ToPoint(*last) : kNowhere;
 }
 
 std::string Decoded(std::string_view text) {
@@ -95,7 +92,7 @@ void DavoVodu::set_ChangeRefSheetAddress(bool on) {
 
 void DavoVodu::set_DefFontName(Text name) {
     CXlsxBookData* book = m_state->Book();
-    if (!book || !m_state->IsValidString(name, kMaxFontName)) return;
+    if (!book || !m_state->IsValidString(name, kMaxFontNameLength)) return;
     book->SetDefaultFont(name.View(), 0);
     tagBOOKINFO& record = *m_state->m_pBookInfo;
     record.defaultFontName = name.View();
@@ -104,8 +101,7 @@ void DavoVodu::set_DefFontName(Text name) {
 
 void DavoVodu::set_DefFontPoint(double size) {
     CXlsxBookData* book = m_state->Book();
-    const bool inRange = size >= 1 && size <= CT_styleSheet::kLargestFontSize;
-    if (!book || !m_state->Require(inRange, xlErrorNo::InvalidArgument)) return;
+    if (!book || !m_state->Require(IsFontSize(size), xlErrorNo::InvalidArgument)) return;
     book->SetDefaultFont({}, size);
     tagBOOKINFO& record = *m_state->m_pBookInfo;
     record.defaultFontSize = size;

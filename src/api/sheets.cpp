@@ -39,7 +39,7 @@ void DavoVodu::AddSheet(int count, int position) {
     bool added = true;
     for (int i = 0; added && i < count; ++i)
         added = Succeeds([&] { return book->CreateNewSheet({}, position++); });
-    m_state->SetError(added ? xlErrorNo::None : xlErrorNo::WriteFailed);
+    m_state->Report(added, xlErrorNo::WriteFailed);
 }
 
 void DavoVodu::DelSheet(int sheetNo, int count) {
@@ -55,7 +55,7 @@ void DavoVodu::DelSheet(int sheetNo, int count) {
     const bool deleted = Succeeds([&] { return book->DeleteSheet(sheetNo, count); });
     if (currentGoes) record.sheet = book->SelectSheet(std::min(current, book->GetSheetCount() - 1));
     if (!record.sheet) record.sheet = book->SelectSheet(0);
-    m_state->SetError(deleted ? xlErrorNo::None : xlErrorNo::InvalidArgument);
+    m_state->Report(deleted, xlErrorNo::InvalidArgument);
 }
 
 void DavoVodu::CopySheet(int sheetNo, int position, Text name) {

@@ -55,6 +55,8 @@ public:
     tagBOOKINFO* FindRecord(std::uint32_t handle);
     /// The first selected cell; null, without an error, where there is none. Guards as Sheet does.
     CT_c* CurrentCell();
+    /// The same for the cell at a position of the current sheet.
+    CT_c* CellAt(CellRef position);
 
     xlErrorNo m_nErrorNo = xlErrorNo::None;
     /// The default book; null once the object is disposed.

@@ -27,9 +27,9 @@ const std::string& TextOf(const CXlsxCellValue& value) {
     return value.type == ValueType::FormulaString ? value.text2 : value.text;
 }
 
-std::optional<double> SerialOf(std::string_view isoText) {
+std::optional<double> SerialOf(std::string_view isoText, bool from1904) {
     const auto date = ParseIsoText(isoText);
-    return date ? ToSerial(*date) : std::nullopt;
+    return date ? ToSerial(*date, from1904) : std::nullopt;
 }
 
 std::optional<std::int64_t> IntegerOf(const CXlsxCellValue& value) {
@@ -42,12 +42,12 @@ std::optional<std::int64_t> IntegerOf(const CXlsxCellValue& value) {
     return std::abs(rounded) < 0x1p63 ? std::optional(static_cast<std::int64_t>(rounded)) : std::nullopt;
 }
 
-std::optional<double> NumberOf(const CXlsxCellValue& value) {
+std::optional<double> NumberOf(const CXlsxCellValue& value, bool from1904 = false) {
     switch (value.type) {
         case ValueType::None: return 0;
         case ValueType::Int32: return value.int32;
         case ValueType::Double: return value.number;
-        case ValueType::DateText: return SerialOf(value.text);
+        case ValueType::DateText: return SerialOf(value.text, from1904);
         default: return ParseDouble(TextOf(value));
     }
 }
@@ -115,12 +115,13 @@ void DavoVodu::GetReadBin(int& col, int& row, int& xf, std::string& text, int& k
     row = found.row->Index();
     xf = std::max(value.xf, 0);
     const bool numeric = value.type == ValueType::Double || value.type == ValueType::DateText;
+    const bool from1904 = value.type == ValueType::DateText && sheet->Book().Workbook().CountsFrom1904();
     if (value.type == ValueType::None) {
         kind = kEmpty;
     } else if (value.type == ValueType::Int32) {
         kind = kInteger;
         integer = value.int32;
-    } else if (const auto converted = numeric ? NumberOf(value) : std::nullopt) {
+    } else if (const auto converted = numeric ? NumberOf(value, from1904) : std::nullopt) {
         kind = kNumber;
         number = *converted;
     } else {
@@ -131,13 +132,13 @@ void DavoVodu::GetReadBin(int& col, int& row, int& xf, std::string& text, int& k
 }
 
 int DavoVodu::SharedStringCount() {
-    const CXlsxBookData* book = m_state->Book();
-    return book ? book->GetSharedStringCount() : 0;
+    const CXlsxSheetData* sheet = m_state->Sheet();
+    return sheet ? sheet->Book().GetSharedStringCount() : 0;
 }
 
 std::string DavoVodu::SharedStringData(int index) {
-    const CXlsxBookData* book = m_state->Book();
-    return std::string(book ? book->GetSharedString(index).value_or("") : "");
+    const CXlsxSheetData* sheet = m_state->Sheet();
+    return std::string(sheet ? sheet->Book().GetSharedString(index).value_or("") : "");
 }
 
 std::string DavoVodu::FormatCellData(int kind, Text text, double number, Text format, bool precision15,

@@ -4,15 +4,13 @@
 #include "api/state.h"
 #include "drawing/elements/text_body.h"
 #include "foundation/number_text.h"
+#include "foundation/text_limits.h"
 #include "platform/text.h"
 
 namespace Quillmark::Tabrix7::Xlsx::IO {
 namespace {
 
 using ValueType = CXlsxCellValueType;
-
-constexpr std::size_t kMaxCellText = 32767;
-constexpr std::size_t kMaxFormula = 8192;
 
 /// Writes one value into the selection. With a format it follows the rules of the members that take one.
 class ValueWriter {
@@ -28,7 +26,7 @@ public:
     void Str(Text text) {
         std::string_view view = text.View();
         if (view.starts_with('\'')) view.remove_prefix(1);
-        if (!m_sheet || text.IsNull() || !m_state.IsValidText(view, kMaxCellText)) return;
+        if (!m_sheet || text.IsNull() || !m_state.IsValidText(view, kMaxTextLength)) return;
         m_value.text = view;
         Write(ValueType::String);
     }
@@ -78,7 +76,8 @@ public:
 
         const auto number = NumberOf(result);
         const Text resultText = TextOf(result);
-        if (!m_state.IsValidText(text, kMaxFormula) || !m_state.IsValidText(resultText, kMaxCellText)) return;
+        if (!m_state.IsValidText(text, kMaxFormulaLength) || !m_state.IsValidText(resultText, kMaxTextLength))
+            return;
         if (number && !SetNumber(*number)) return;
         m_value.text = text;
         m_value.text2 = resultText.View();

@@ -85,9 +85,7 @@ bool CXlsxDrawing::AddShape(const CXlsxDrawValue& value) {
 
 bool CXlsxDrawing::AddPicture(const CXlsxDrawValue& value, const PictureFile& file, CT_Types& contentTypes) {
     if (!m_root || m_relationships.IsUnreadable()) return false;
-    const std::string partName = std::string(kImagePartPrefix) +
-                                 iToBstr(m_package.GetNextPartNumber(kImagePartPrefix)) +
-                                 std::string(file.PartExtension());
+    const std::string partName = m_package.NextPartName(kImagePartPrefix, file.PartExtension());
     contentTypes.Register(partName, file.ContentType());
     m_package.AddBinaryEntry(partName, file.Bytes());
     const CT_Relationship& relationship = m_relationships.Relate("image", partName, m_strict);

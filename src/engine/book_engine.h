@@ -105,6 +105,10 @@ public:
     CT_definedName* GetDefinedName(int position) const;
     /// The name's position, or -1. A key with a formula creates or changes the name.
     int SearchDefinedNameNo(const CDefinedNameKey& key);
+    /// The same, but gives the name itself, or null.
+    CT_definedName* FindDefinedName(const CDefinedNameKey& key) {
+        return GetDefinedName(SearchDefinedNameNo(key));
+    }
 
     // Formulas.
 
@@ -122,7 +126,13 @@ public:
 
     /// A book without a styles part has an empty one here, which is never saved.
     CT_styleSheet& Styles() const { return *m_styles.root; }
-    /// -1 when the book has no such list.
+    // Null for an index that the book doesn't have.
+    CT_xf* GetXf(int index) const { return Styles().GetXf(index); }
+    CT_font* GetFont(int index) const { return Styles().GetFont(index); }
+    CT_fill* GetFill(int index) const { return Styles().GetFill(index); }
+    CT_border* GetBorder(int index) const { return Styles().GetBorder(index); }
+    // -1 when the book has no such list.
+    int GetNumFmtCount() const { return Styles().GetNumFmtCount(); }
     int GetXfCount() const { return Styles().GetXfCount(); }
     int GetFontCount() const { return Styles().GetFontCount(); }
     /// Every book has format 0, even one without styles.
@@ -132,8 +142,7 @@ public:
     /// Read when it is first asked for: filling a report doesn't need it.
     const Theme& GetTheme();
 
-    // Custom properties.
-
+    /// The custom document properties.
     const CXlsxCustom& Custom() const { return m_custom; }
 
     /// Whether the pictures of a deleted sheet stay in the package.

@@ -72,9 +72,8 @@ void CXlsxBookData::RenumberSheets(int from) {
 
 std::string CXlsxBookData::MakeSheetPartName() const {
     constexpr std::string_view kPrefix = "xl/worksheets/sheet";
-    const auto nameOf = [&](int number) { return std::string(kPrefix) + iToBstr(number) + ".xml"; };
-    std::string name = nameOf(m_workbook.m_pSheets->NextSheetId());
-    return m_package.FindPart(name) ? nameOf(m_package.GetNextPartNumber(kPrefix)) : name;
+    const std::string name = std::string(kPrefix) + iToBstr(m_workbook.m_pSheets->NextSheetId()) + ".xml";
+    return m_package.FindPart(name) ? m_package.NextPartName(kPrefix, ".xml") : name;
 }
 
 CXlsxSheetData& CXlsxBookData::AddSheet(std::string_view name, int position, CXmlsEntry& part) {

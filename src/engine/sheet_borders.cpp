@@ -3,15 +3,14 @@
 namespace tabrix {
 
 bool CXlsxSheetData::MergeBorder(CXFKey& xf, const CBorderKey& border) {
-    CT_styleSheet& styles = m_book.Styles();
     // A border that was added to an empty list would be that of every cell.
-    if (!styles.GetBorder(0)) return false;
-    CBorderKey merged = KeyOf(styles.GetBorder(xf.borderId));
+    if (!m_book.GetBorder(0)) return false;
+    CBorderKey merged = KeyOf(m_book.GetBorder(xf.borderId));
     for (int side = 0; side < CBorderKey::kSideCount; ++side) {
         if (border.sides[side].style > 0) merged.sides[side] = border.sides[side];
     }
     if (border.sides[CBorderKey::kDiagonal].style > 0) merged.diagonals |= border.diagonals;
-    xf.borderId = styles.m_pBorders->FindOrAddBorder(merged, xf.borderId);
+    xf.borderId = m_book.Styles().m_pBorders->FindOrAddBorder(merged, xf.borderId);
     xf.apply |= CXFKey::kApplyBorder;
     return true;
 }

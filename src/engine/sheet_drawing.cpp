@@ -1,7 +1,6 @@
 #include "drawing/drawing.h"
 #include "drawing/picture_file.h"
 #include "engine/book_engine.h"
-#include "foundation/number_text.h"
 #include "foundation/templates.h"
 
 namespace tabrix {
@@ -54,8 +53,7 @@ bool CXlsxSheetData::CreateDrawingPart() {
         if (IsDrawing(*relationship)) m_relationships->DeleteItem(relationship);
     }
     CXlsxZip& package = m_book.Package();
-    const int number = package.GetNextPartNumber(kDrawingPartPrefix);
-    const std::string name = std::string(kDrawingPartPrefix) + iToBstr(number) + ".xml";
+    const std::string name = package.NextPartName(kDrawingPartPrefix, ".xml");
     m_book.ContentTypes().AddOfficeOverride(name, ".drawing+xml");
     package.AddXmlEntry(name, DrawingTemplate(m_book.IsStrict()));
     m_relationships->Relate("drawing", name, m_book.IsStrict());

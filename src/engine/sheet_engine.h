@@ -14,6 +14,9 @@ class CXlsxBookData;
 class CXlsxDrawing;
 struct CXlsxDrawValue;
 
+/// The bytes of a printer-settings part, borrowed.
+using CXlsxPrinterSettingsBin = std::string_view;
+
 /// One sheet of an open book. A chart sheet, or a sheet whose part is missing, has no worksheet: it has a
 /// name, an id and a position, and nothing else here may be called on it.
 class CXlsxSheetData {
@@ -50,6 +53,10 @@ public:
 
     // Values.
 
+    /// Null for an empty place, and outside the sheet.
+    CT_c* CellAt(CellRef position) const {
+        return position.InSheet() ? SheetData().SelectCell(position) : nullptr;
+    }
     void WriteValue(CellRef position, const CXlsxCellValue& value) {
         SheetData().WriteValue(position, value);
     }
@@ -92,8 +99,7 @@ public:
     // getters give nothing where no size is stated. The setters refuse a negative size, and a default for a
     // sheet without "sheetFormatPr".
 
-    /// With `ignoreZeroHeight`, the default is that of the visible rows even where rows are hidden by
-    /// default.
+    /// With `ignoreZeroHeight`, the default is that of the visible rows even on a sheet that hides the rest.
     std::optional<double> GetRowHeight(int row, bool ignoreZeroHeight = false) const;
     bool SetRowHeight(int row, double height);
     std::optional<double> GetColWidth(int column) const;
@@ -122,15 +128,14 @@ public:
     /// Whether a paste into this sheet also moves relative references to other sheets.
     bool m_changeRefSheetAddress = false;
 
-    // Items in the order of the file. An index that there isn't, or an item that says no place, gives
-    // nothing.
+    // Items in the order of the file. Nothing for an index outside the list, or an item that says no place.
     int GetMergeCellCount() const;
     std::optional<Area> GetMergeCell(int index) const;
     int GetRowBreaksCount() const;
     int GetColBreaksCount() const;
     std::optional<int> GetRowBreak(int index) const;
     std::optional<int> GetColBreak(int index) const;
-    // These two throw XlsxException for an index that there isn't. GetRow walks the rows up to it.
+    // These two throw XlsxException for an index outside the list. GetRow walks the rows up to it.
     CT_col& GetCol(int index) const;
     CT_row& GetRow(int index) const;
     int GetColCount() const;
@@ -154,11 +159,11 @@ public:
     /// With its codes; empty when the sheet has no such text.
     std::string GetHeaderString(PageKind kind) const;
     std::string GetFooterString(PageKind kind) const;
-    /// The bytes of the printer-settings part, valid until it changes; empty when there is none.
-    std::string_view GetPrinterSettingsBin() const;
+    /// Valid until the part changes; empty when there is none.
+    CXlsxPrinterSettingsBin GetPrinterSettingsBin() const;
     /// Creates the part, or replaces its bytes. False, with nothing changed, when the page setup names a
     /// part that is missing or the sheet's relationships can't be read.
-    bool SetPrinterSettingsBin(std::string_view bytes);
+    bool SetPrinterSettingsBin(CXlsxPrinterSettingsBin bytes);
 
     // Views, validations and tables.
 

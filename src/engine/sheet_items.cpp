@@ -16,7 +16,7 @@ std::optional<int> BreakAt(const CT_colBreaks* breaks, int index) {
 }
 
 void RequireIndex(int index, int count) {
-    if (index < 0 || index >= count) Fail("an index lies outside its list");
+    if (index < 0 || index >= count) FailArgument("an index lies outside its list");
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
 #include "engine/book_engine.h"
-#include "foundation/number_text.h"
 #include "foundation/text_codec.h"
 
 namespace tabrix {
@@ -36,12 +35,12 @@ std::string CXlsxSheetData::GetFooterString(PageKind kind) const {
     return HeaderFooterText(*m_worksheet, true, kind);
 }
 
-std::string_view CXlsxSheetData::GetPrinterSettingsBin() const {
+CXlsxPrinterSettingsBin CXlsxSheetData::GetPrinterSettingsBin() const {
     CXmlsEntry* part = FindSettings(*this);
     return part ? part->Bytes() : std::string_view();
 }
 
-bool CXlsxSheetData::SetPrinterSettingsBin(std::string_view bytes) {
+bool CXlsxSheetData::SetPrinterSettingsBin(CXlsxPrinterSettingsBin bytes) {
     if (CXmlsEntry* part = FindSettings(*this)) {
         part->SetBytes(std::string(bytes));
         return true;
@@ -49,8 +48,7 @@ bool CXlsxSheetData::SetPrinterSettingsBin(std::string_view bytes) {
     if (NamesSettings(*m_worksheet) || m_relationships->IsUnreadable()) return false;
 
     CXlsxZip& package = m_book.Package();
-    const std::string name =
-        std::string(kSettingsPrefix) + iToBstr(package.GetNextPartNumber(kSettingsPrefix)) + ".bin";
+    const std::string name = package.NextPartName(kSettingsPrefix, ".bin");
     package.AddBinaryEntry(name, bytes);
     m_book.ContentTypes().Register(name, kSettingsContentType);
     const CT_Relationship& relationship = m_relationships->Relate("printerSettings", name, m_book.IsStrict());

@@ -61,7 +61,7 @@ bool CXlsxSheetData::ApplyStyle(const Area& area, const FormatChange& change) {
 bool CXlsxSheetData::SetFont(const Area& area, const KeyEdit<CFontKey>& edit) {
     if (!edit) return ApplyStyle(area, Removal(&CXFKey::fontId, CXFKey::kApplyFont));
     return ApplyStyle(area, [&](CXFKey& xf) {
-        CT_font* font = m_book.Styles().GetFont(xf.fontId);
+        CT_font* font = m_book.GetFont(xf.fontId);
         if (!font) return false;
         CFontKey key = font->Key();
         edit(key);
@@ -74,7 +74,7 @@ bool CXlsxSheetData::SetFont(const Area& area, const KeyEdit<CFontKey>& edit) {
 bool CXlsxSheetData::SetFill(const Area& area, const KeyEdit<CFillKey>& edit) {
     if (!edit) return ApplyStyle(area, Removal(&CXFKey::fillId, CXFKey::kApplyFill));
     return ApplyStyle(area, [&](CXFKey& xf) {
-        CT_fill* fill = m_book.Styles().GetFill(xf.fillId);
+        CT_fill* fill = m_book.GetFill(xf.fillId);
         if (!fill) return false;
         CFillKey key = fill->Key();
         edit(key);

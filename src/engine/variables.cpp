@@ -51,6 +51,18 @@ void CXlsxVarName::Add(CXlsxVarNameDef occurrence) {
     m_sorted = false;
 }
 
+void CXlsxVarName::Copy(const CXlsxVarName& source,
+                        const std::unordered_map<const CT_txBody*, CT_txBody*>& textBodies) {
+    for (CXlsxVarNameDef occurrence : source.m_occurrences) {
+        if (occurrence.textBody) {
+            const auto copy = textBodies.find(occurrence.textBody);
+            if (copy == textBodies.end() || !copy->second) continue;
+            occurrence.textBody = copy->second;
+        }
+        Add(std::move(occurrence));
+    }
+}
+
 void CXlsxVarName::ShiftPositions(const Shift& shift) {
     const auto vanishes = [&](const CXlsxVarNameDef& occurrence) {
         Area area = Area::Of(occurrence.cell);

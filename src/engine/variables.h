@@ -3,6 +3,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "foundation/cell_reference.h"
@@ -26,16 +27,18 @@ struct CXlsxVarNameDef {
 /// come first, by row and column, and then its text boxes in the order in which they were added.
 class CXlsxVarName {
 public:
+    static constexpr std::string_view kDefaultKeyWord = "**";
+    static constexpr std::size_t kMaxKeyWord = 64;
+
     /// What a book's scan looks for, and what it passes over.
     struct Settings {
         enum Skip : unsigned { kFormulaTexts = 1, kTextBoxes = 2, kStrings = 4 };
 
-        std::string keyword = "**";
+        std::string keyword{kDefaultKeyWord};
         unsigned insertMode = 0;
 
         bool IsKeyWord(std::string_view text) const { return text.starts_with(keyword); }
     };
-    static constexpr std::size_t kMaxKeyWord = 64;
 
     // The settings belong to the process; any thread may change them.
     static Settings GetSettings();
@@ -44,6 +47,9 @@ public:
     static void SetInsertMode(unsigned mode);
 
     void Add(CXlsxVarNameDef occurrence);
+    /// Adds the occurrences of the sheet that this one is a copy of. `textBodies` leads from its text boxes
+    /// to their copies; one without a copy is left out.
+    void Copy(const CXlsxVarName& source, const std::unordered_map<const CT_txBody*, CT_txBody*>& textBodies);
     void RemoveAll() { m_occurrences.clear(); }
     /// The occurrences in cells move with them, and go with them.
     void ShiftPositions(const Shift& shift);

@@ -6,12 +6,11 @@
 #include "format/format_section.h"
 #include "format/fraction_layout.h"
 #include "format/number_layout.h"
+#include "foundation/text_limits.h"
 #include "platform/text.h"
 
 namespace tabrix {
 namespace {
-
-constexpr std::size_t kMaxLength = 32767;
 
 /// Two codes stand for the system's long date and its time.
 std::string_view ResolveSystemFormat(std::string_view format) {
@@ -29,7 +28,7 @@ std::string LayOut(FormatTokens section, const ShownNumber& number, bool from190
 }
 
 RenderedValue Finish(FormatTokens section, char mark, std::string_view text) {
-    return {mark + std::string(Utf16Prefix(text, kMaxLength - 1)), SectionColor(section)};
+    return {mark + std::string(Utf16Prefix(text, kMaxTextLength - 1)), SectionColor(section)};
 }
 
 }  // namespace
@@ -56,7 +55,7 @@ RenderedValue FormatEdit(std::string_view text, std::string_view format) {
     const FormatTokens section = ChooseTextSection(SplitSections(tokens));
     if (text.empty() || section.empty()) return {};
 
-    constexpr std::size_t kMaxBytes = 3 * kMaxLength;
+    constexpr std::size_t kMaxBytes = 3 * kMaxTextLength;
     std::string shown;
     for (const FormatToken& token : section) {
         if (token.kind != FormatToken::Text) {

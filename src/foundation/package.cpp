@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "foundation/encryption/encrypted_package.h"
+#include "foundation/number_text.h"
 #include "foundation/templates.h"
 #include "platform/error.h"
 #include "platform/text.h"
@@ -104,6 +105,10 @@ int CXlsxZip::GetNextPartNumber(std::string_view prefix) const {
     }
     if (highest == std::numeric_limits<int>::max()) Fail("No number is left for a new part");
     return highest + 1;
+}
+
+std::string CXlsxZip::NextPartName(std::string_view prefix, std::string_view extension) const {
+    return std::string(prefix) + iToBstr(GetNextPartNumber(prefix)) + std::string(extension);
 }
 
 CXmlsEntry& CXlsxZip::AddXmlEntry(std::string_view fullName, std::string_view xml) {

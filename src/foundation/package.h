@@ -35,6 +35,8 @@ public:
     CXmlsEntry* FindPart(std::string_view fullName) const;
     /// One more than the highest number that follows `prefix` in a part's name.
     int GetNextPartNumber(std::string_view prefix) const;
+    /// `prefix`, that number and `extension`.
+    std::string NextPartName(std::string_view prefix, std::string_view extension) const;
 
     /// Where a part has that name already, in any case, these three give that part the name and the content.
     CXmlsEntry& AddXmlEntry(std::string_view fullName, std::string_view xml);

@@ -7,6 +7,9 @@ namespace tabrix {
 /// The local sheet id of a name that belongs to the whole book.
 constexpr int kGlobalName = -1;
 
+constexpr std::string_view kPrintAreaName = "_xlnm.Print_Area";
+constexpr std::string_view kPrintTitlesName = "_xlnm.Print_Titles";
+
 struct CDefinedNameKey {
     std::string_view name;
     /// The position of the name's sheet, not its "sheetId".

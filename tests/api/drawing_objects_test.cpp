@@ -148,6 +148,7 @@ TEST_F(DrawingObjects, ARefusedObjectLeavesNothingBehind) {
         {[&] { image(scratch.Path("empty.png")); }, 5},
         {[&] { image(scratch.Path("logo.svg")); }, 5},
         {[&] { image(""); }, 34},
+        {[&] { image(source + '\0' + ".png"); }, 34},
         {[&] { image(picture, -2); }, 32},
         {[&] { image(picture, INT_MAX); }, 32},
         {[&] { report.Cell("B1048576"), image(picture, 1); }, 32},

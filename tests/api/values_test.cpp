@@ -219,6 +219,8 @@ TEST_F(Values, CountDatesAsTheBookDoes) {
     ASSERT_EQ(Open("<sheetData/>", {{kWorkbookPart, WorkbookXml("<workbookPr date1904='true'/>")}}), 0);
     report.set_Value(DateTime{1904, 1, 2, 12});
     EXPECT_EQ(report.get_Double(), 1.5);
+    report.Cell("B1").set_Date({1904, 1, 2, 12});
+    EXPECT_EQ(AllCells(report).back().number, 1.5);
 }
 
 TEST_F(ValuesJudged, InNewBooksOfEveryVersionAreShown) {

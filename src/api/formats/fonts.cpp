@@ -1,9 +1,10 @@
+#include "api/font_size.h"
 #include "api/formats/set_attr.h"
+#include "foundation/text_limits.h"
 
 namespace Quillmark::Tabrix7::Xlsx::IO {
 namespace {
 
-constexpr std::size_t kMaxFontName = 32;
 constexpr xlFontStyle kAllStyles = xlFontStyle::Bold | xlFontStyle::Italic | xlFontStyle::Strikethrough |
                                    xlFontStyle::Superscript | xlFontStyle::Subscript;
 
@@ -35,7 +36,7 @@ void AddStyle(CFontKey& font, xlFontStyle style) {
 }  // namespace
 
 void DavoVodu::set_FontName(Text name) {
-    SetFont(*m_state, m_state->IsValidString(name, kMaxFontName), [&](CFontKey& font) {
+    SetFont(*m_state, m_state->IsValidString(name, kMaxFontNameLength), [&](CFontKey& font) {
         font.name = name.View();
         // The theme's typeface would win over the name.
         font.scheme = 0;
@@ -43,8 +44,7 @@ void DavoVodu::set_FontName(Text name) {
 }
 
 void DavoVodu::set_FontPoint(double size) {
-    SetFont(*m_state, size >= 1 && size <= CT_styleSheet::kLargestFontSize,
-            [&](CFontKey& font) { font.sz = size; });
+    SetFont(*m_state, IsFontSize(size), [&](CFontKey& font) { font.sz = size; });
 }
 
 void DavoVodu::set_FontColor(Color color) {

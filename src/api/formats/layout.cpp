@@ -10,7 +10,7 @@ void SetAlignment(DavoVoduState& state, bool isValid, const CXlsxSheetData::KeyE
 }
 
 /// A file counts the degrees downward from 90 on.
-std::optional<int> RotationOf(xlPosTurn turn) {
+int RotationOf(xlPosTurn turn) {
     switch (turn) {
         case xlPosTurn::Horizontal: return 0;
         case xlPosTurn::Stacked: return CAlignmentKey::kStacked;
@@ -18,7 +18,7 @@ std::optional<int> RotationOf(xlPosTurn turn) {
         case xlPosTurn::Downward: return 180;
     }
     const int degrees = static_cast<int>(turn);
-    if (degrees < -90 || degrees > 90) return std::nullopt;
+    if (degrees < -90 || degrees > 90) return 0;
     return degrees >= 0 ? degrees : 90 - degrees;
 }
 
@@ -49,8 +49,7 @@ void DavoVodu::set_PosVert(xlPosVert alignment) {
 }
 
 void DavoVodu::set_PosTurn(xlPosTurn rotation) {
-    const std::optional<int> stored = RotationOf(rotation);
-    SetAlignment(*m_state, stored.has_value(), [&](CAlignmentKey& key) { key.textRotation = *stored; });
+    SetAlignment(*m_state, true, [&](CAlignmentKey& key) { key.textRotation = RotationOf(rotation); });
 }
 
 void DavoVodu::set_OverReturn(bool wrap) {

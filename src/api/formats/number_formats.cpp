@@ -1,12 +1,12 @@
 #include <algorithm>
 
 #include "api/formats/set_attr.h"
+#include "foundation/text_limits.h"
 #include "platform/text.h"
 
 namespace Quillmark::Tabrix7::Xlsx::IO {
 namespace {
 
-constexpr std::size_t kMaxFormatCode = 255;
 constexpr std::string_view kGeneral = "General";
 constexpr std::string_view kJapaneseGeneral = "G/標準";
 
@@ -59,37 +59,31 @@ bool HasDateLetter(std::string_view code) {
     return false;
 }
 
-/// Null for an empty place. Guards as Sheet does.
-const CT_c* CellAt(DavoVoduState& state, CellRef position) {
-    CXlsxSheetData* sheet = state.Sheet();
-    return sheet && position.InSheet() ? sheet->SheetData().SelectCell(position) : nullptr;
-}
-
 std::string_view CodeOfCell(const CT_c& cell, const CT_styleSheet& styles) {
-    return styles.GetFormatCode(KeyOf(styles.GetXf(std::max(cell.Style(), 0))).numFmtId);
+    return styles.GetFormatCode(KeyOf(styles.GetXf(cell.ShownStyle())).numFmtId);
 }
 
 }  // namespace
 
 void DavoVodu::set_Format(Text code) {
-    if (!m_state->IsValid() || !m_state->IsValidString(code, kMaxFormatCode)) return;
+    if (!m_state->IsValid() || !m_state->IsValidString(code, kMaxFormatCodeLength)) return;
     const CNumFmtKey format{.code = InEnglish(code.View())};
-    SetAttr(*m_state, Utf16Length(format.code) <= kMaxFormatCode,
+    SetAttr(*m_state, Utf16Length(format.code) <= kMaxFormatCodeLength,
             [&](CXlsxSheetData& sheet, const Area& area) { return sheet.SetNumFmt(area, &format); });
 }
 
 std::string DavoVodu::GetFormat(int col, int row) {
-    const CT_c* cell = CellAt(*m_state, {col, row});
+    const CT_c* cell = m_state->CellAt({col, row});
     return std::string(cell ? CodeOfCell(*cell, m_state->Book()->Styles()) : "");
 }
 
 std::string DavoVodu::GetFormat(int numFmtId) {
-    const CXlsxBookData* book = m_state->Book();
-    return std::string(book ? book->Styles().GetFormatCode(numFmtId) : "");
+    const CXlsxSheetData* sheet = m_state->Sheet();
+    return std::string(sheet ? sheet->Book().Styles().GetFormatCode(numFmtId) : "");
 }
 
 int DavoVodu::GetDataType(int col, int row) {
-    const CT_c* cell = CellAt(*m_state, {col, row});
+    const CT_c* cell = m_state->CellAt({col, row});
     if (!cell) return kNoNumber;
     const CXlsxBookData& book = *m_state->Book();
     cell->GetCellValue(m_state->m_value, book);

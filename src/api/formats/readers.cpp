@@ -63,12 +63,12 @@ int DavoVodu::get_AttrNo() {
     if (!sheet || !m_state->Require(m_state->m_cell.First(*sheet).variable.empty(), xlErrorNo::OutsideSheet))
         return -1;
     const CT_c* cell = m_state->CurrentCell();
-    return m_state->Require(cell, xlErrorNo::NoCell) ? std::max(cell->Style(), 0) : -1;
+    return m_state->Require(cell, xlErrorNo::NoCell) ? cell->ShownStyle() : -1;
 }
 
 bool DavoVodu::get_Locked() {
     const CXlsxBookData* book = m_state->Book();
-    return book && KeyOf(book->Styles().GetXf(get_AttrNo())).protection.locked;
+    return book && KeyOf(book->GetXf(get_AttrNo())).protection.locked;
 }
 
 int DavoVodu::GetColXfNo(int column) {
@@ -79,13 +79,13 @@ int DavoVodu::GetColXfNo(int column) {
 void DavoVodu::GetAttrCnt(int& xfCount, int& formatCount, int& fontCount) {
     const CXlsxBookData* book = m_state->Book();
     xfCount = book ? std::max(book->GetXfCount(), 0) : 0;
-    formatCount = book ? std::max(book->Styles().GetNumFmtCount(), 0) : 0;
+    formatCount = book ? std::max(book->GetNumFmtCount(), 0) : 0;
     fontCount = book ? std::max(book->GetFontCount(), 0) : 0;
 }
 
 void DavoVodu::GetAttr(int xf, CellAttr& attr) {
     const CXlsxBookData* book = m_state->Book();
-    CT_xf* format = book ? book->Styles().GetXf(xf) : nullptr;
+    CT_xf* format = book ? book->GetXf(xf) : nullptr;
     if (!format) return;
     const CXFKey& key = format->Key();
     attr.FntNo = Short(key.fontId);
@@ -93,13 +93,13 @@ void DavoVodu::GetAttr(int xf, CellAttr& attr) {
     attr.Locked = key.protection.locked;
     attr.Hidden = key.protection.hidden;
     ReadAlignment(key, attr);
-    ReadFill(*m_state, KeyOf(book->Styles().GetFill(key.fillId)), attr);
-    ReadBorder(*m_state, KeyOf(book->Styles().GetBorder(key.borderId)), attr);
+    ReadFill(*m_state, KeyOf(book->GetFill(key.fillId)), attr);
+    ReadBorder(*m_state, KeyOf(book->GetBorder(key.borderId)), attr);
 }
 
 void DavoVodu::GetFont(int index, std::string& name, double& size, int& color, int& style, int& underline) {
     const CXlsxBookData* book = m_state->Book();
-    CT_font* font = book ? book->Styles().GetFont(index) : nullptr;
+    CT_font* font = book ? book->GetFont(index) : nullptr;
     if (!font) return;
     const CFontKey& key = font->Key();
     name = key.name;

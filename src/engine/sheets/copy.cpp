@@ -70,13 +70,7 @@ void CXlsxSheetData::CopyVariables(CXlsxSheetData& source) {
     for (int i = 0; i < std::min(GetDrawCount(), source.GetDrawCount()); ++i) {
         textBodies.emplace(source.GetDrawValue(i)->liveText, GetDrawValue(i)->liveText);
     }
-    for (CXlsxVarNameDef occurrence : source.m_variables.GetVarNameDefs()) {
-        if (occurrence.textBody) {
-            occurrence.textBody = textBodies[occurrence.textBody];
-            if (!occurrence.textBody) continue;
-        }
-        m_variables.Add(std::move(occurrence));
-    }
+    m_variables.Copy(source.m_variables, textBodies);
 }
 
 void CXlsxSheetData::RenameTables(ReferenceChange& change) {
@@ -104,8 +98,7 @@ void CXlsxSheetData::CopyNames(const CXlsxSheetData& source, ReferenceChange& ch
             // A chart would go on reading the global name, so it is given the cells themselves.
             change.ReplaceName(name->m_name, formula);
         } else if (m_book.SearchDefinedNameNo({name->m_name, m_position}) < 0) {
-            CT_definedName* copy =
-                m_book.GetDefinedName(m_book.SearchDefinedNameNo({name->m_name, m_position, formula}));
+            CT_definedName* copy = m_book.FindDefinedName({name->m_name, m_position, formula});
             if (!copy) continue;
             copy->CopyFrom(*name);
             copy->SetLocalSheetId(m_position);

@@ -34,6 +34,7 @@ public:
     void SetColumn(int column) { m_column = static_cast<std::uint16_t>(column); }
     /// The index of its cell format; -1 when it names none, and so shows format 0.
     int Style() const { return m_style; }
+    int ShownStyle() const { return m_style < 0 ? 0 : m_style; }
     void SetStyle(int index) { m_style = index; }
     CellType Type() const { return m_type; }
 
