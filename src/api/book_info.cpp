@@ -1,6 +1,7 @@
 #include "api/book_info.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tabrix {
 
@@ -30,7 +31,7 @@ void tagBOOKINFO::Release() {
 
 void tagBOOKINFO::SetDefaultWidth() {
     constexpr int kEightCharacters = 8 * 256;
-    const int pixels = static_cast<int>(defaultFontSize * 96 / 72 + 0.5);
+    const int pixels = static_cast<int>(std::lround(defaultFontSize * 96 / 72));
     defaultCharWidth = std::max((pixels + 1) / 2, 1);
     defaultColumnWidth = kEightCharacters + kEightCharacters / defaultCharWidth;
 }

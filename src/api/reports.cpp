@@ -4,7 +4,7 @@
 namespace Quillmark::Tabrix7::Xlsx::IO {
 namespace {
 
-constexpr int kFailed = -1;
+constexpr int kPageFailed = -1;
 
 bool Backup(DavoVoduState& state, CSerializeXlsx& snapshot) {
     snapshot.Release();
@@ -41,7 +41,7 @@ void DavoVodu::SetSourceReport() {
 
 std::int64_t DavoVodu::LoadSourceReport() {
     auto restored = Restore(*m_state, m_state->m_sourceXlsx, CXlsxBookData::LoadMode::ScanVariables);
-    if (!m_state->Report(restored && m_state->m_pBookInfo, xlErrorNo::NoBook)) return kFailed;
+    if (!m_state->Report(restored && m_state->m_pBookInfo, xlErrorNo::NoBook)) return kPageFailed;
     m_state->m_pBookInfo->Take(std::move(restored->package), std::move(restored->book));
     return m_state->m_document.End();
 }
@@ -49,7 +49,7 @@ std::int64_t DavoVodu::LoadSourceReport() {
 std::int32_t DavoVodu::SaveReport() {
     CSerializeXlsx& page = m_state->m_actualXlsx;
     if (!Backup(*m_state, page) || !m_state->Report(m_state->m_document.Append(page), xlErrorNo::WriteFailed))
-        return kFailed;
+        return kPageFailed;
     return static_cast<std::int32_t>(page.TotalSize());
 }
 

@@ -5,16 +5,16 @@
 namespace tabrix {
 namespace {
 
-constexpr std::size_t kNone = std::string_view::npos;
+constexpr std::size_t kNowhere = std::string_view::npos;
 constexpr std::size_t kCodeLength = 2;
 constexpr std::size_t kCentre = 1;
 
 /// The position of the first code with one of the letters. The second "&" of "&&" begins none.
 std::size_t FindCode(std::string_view text, std::string_view letters) {
-    for (std::size_t at = text.find('&'); at != kNone; at = text.find('&', at + kCodeLength)) {
+    for (std::size_t at = text.find('&'); at != kNowhere; at = text.find('&', at + kCodeLength)) {
         if (HasAnyChar(text.substr(at + 1, 1), letters)) return at;
     }
-    return kNone;
+    return kNowhere;
 }
 
 std::size_t FindSectionCode(std::string_view text, std::size_t section) {
@@ -30,9 +30,9 @@ bool EndsInLoneAmpersand(std::string_view text) {
 
 std::string_view FromSection(std::string_view text, std::size_t section) {
     if (section >= kSectionLetters.size()) return {};
-    if (const std::size_t at = FindSectionCode(text, section); at != kNone)
+    if (const std::size_t at = FindSectionCode(text, section); at != kNowhere)
         return text.substr(at + kCodeLength);
-    return section == kCentre && FindCode(text, kSectionLetters) == kNone ? text : std::string_view();
+    return section == kCentre && FindCode(text, kSectionLetters) == kNowhere ? text : std::string_view();
 }
 
 HeaderSections SplitHeaderFooter(std::string_view text) {
@@ -47,7 +47,7 @@ HeaderSections SplitHeaderFooter(std::string_view text) {
 HeaderSections FormatHeaderFooter(std::string_view text, int pages) {
     const std::string count = std::to_string(pages);
     std::string filled;
-    for (std::size_t at; (at = FindCode(text, "NnFf")) != kNone; text.remove_prefix(at + kCodeLength)) {
+    for (std::size_t at; (at = FindCode(text, "NnFf")) != kNowhere; text.remove_prefix(at + kCodeLength)) {
         filled.append(text.substr(0, at)).append(ToUpperAscii(text[at + 1]) == 'N' ? count : kFileNameField);
     }
     return SplitHeaderFooter(filled.append(text));
@@ -58,7 +58,7 @@ std::string JoinHeaderFooter(const HeaderSections& sections) {
     for (std::size_t i = 0; i < sections.size(); ++i) {
         if (sections[i].empty()) continue;
         if (EndsInLoneAmpersand(text)) text += '&';  // it would swallow the next code
-        if (FindSectionCode(sections[i], i) == kNone) text += {'&', kSectionLetters[i]};
+        if (FindSectionCode(sections[i], i) == kNowhere) text += {'&', kSectionLetters[i]};
         text += sections[i];
     }
     return text;

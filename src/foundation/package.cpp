@@ -56,7 +56,7 @@ bool CXlsxZip::LoadArchive(std::string_view archive) {
     return false;
 }
 
-bool CXlsxZip::AddMembers(std::vector<NamedZipMember> members) {
+bool CXlsxZip::AddMembers(std::vector<NamedZipMember>&& members) {
     std::size_t room = kMostKeptBytes;
     for (auto& [name, member] : members) {
         if (name.empty() || name.ends_with('/')) continue;

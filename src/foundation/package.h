@@ -51,7 +51,7 @@ public:
 
 private:
     CXmlsEntry& FindOrAppend(std::string_view fullName);
-    bool AddMembers(std::vector<NamedZipMember> members);
+    bool AddMembers(std::vector<NamedZipMember>&& members);
 
     std::vector<std::unique_ptr<CXmlsEntry>> m_entries;
     // The keys of both are case-folded.

@@ -1,6 +1,5 @@
 #include "platform/zip_member.h"
 
-#define ZLIB_CONST
 #include <zlib.h>
 
 #include <algorithm>
@@ -20,7 +19,7 @@ constexpr std::uint32_t kLargestWindow = 1 << MAX_WBITS;
 constexpr int kFullMemoryLevel = 8;
 constexpr std::size_t kChunkSize = 32768;
 /// No deflate stream expands more than this.
-constexpr std::uint64_t kHighestRatio = 1032;
+constexpr std::uint64_t kHighestDeflateRatio = 1032;
 /// Leaves room for content that grows when deflated.
 constexpr std::uint64_t kLargestMember = std::numeric_limits<std::uint32_t>::max() - (16 << 20);
 
@@ -64,7 +63,7 @@ bool ZipMember::Unpack(std::string* plain) const {
         if (plain) *plain = packed;
         return packed.size() == info.size && AddToCrc(0, packed) == info.crc;
     }
-    if (info.method != kZipDeflated || info.size > packed.size() * kHighestRatio) return false;
+    if (info.method != kZipDeflated || info.size > packed.size() * kHighestDeflateRatio) return false;
     if (!plain) {
         char chunk[kChunkSize];
         return Inflate(*this, chunk, sizeof chunk);

@@ -93,9 +93,9 @@ TEST_F(Reports, StartFromTheBookAsItWasWhenItBecameTheSource) {
 }
 
 TEST_F(Reports, FillTheTextBoxesOfEveryPage) {
-    constexpr int kRectangle = 5;
+    constexpr int kBoxShape = 5;
     for (const char* text : {"fixed", "**Other", "**Name"}) {
-        report.Cell("D4:F8").AddTextBox(kRectangle, text, 0, 0, -1, -1, -1, -1, {}, 0);
+        report.Cell("D4:F8").AddTextBox(kBoxShape, text, 0, 0, -1, -1, -1, -1, {}, 0);
     }
     // The first restore empties the markers, so only the source can tell the second where they were.
     report.SetSourceReport();

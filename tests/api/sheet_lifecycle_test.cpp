@@ -294,7 +294,7 @@ TEST_F(Sheets, SlicersAreNotCopiedAndGoWithWhatTheyFilter) {
 }
 
 /// The corpus in slices, which run side by side.
-constexpr int kSlices = 3;
+constexpr int kCorpusSlices = 3;
 
 class SheetsJudged : public BookTest, public testing::WithParamInterface<int> {};
 
@@ -303,7 +303,7 @@ TEST_P(SheetsJudged, EveryWorksheetCanBeReplacedByItsCopy) {
     const std::vector<std::string> books = Corpus("books");
     std::vector<std::string> check{"/usr/bin/python3", TestFile("api/check_copies.py"),
                                    SharedFolder() + "/tools"};
-    for (std::size_t i = GetParam(); i < books.size(); i += kSlices) {
+    for (std::size_t i = GetParam(); i < books.size(); i += kCorpusSlices) {
         const std::string result = scratch.Path(FileName(books[i]));
         if (report.OpenBook(result, books[i]) != 0) continue;
         for (int sheet = 0; sheet < report.get_SheetCount(); ++sheet) {
@@ -324,7 +324,7 @@ TEST_P(SheetsJudged, EveryWorksheetCanBeReplacedByItsCopy) {
     EXPECT_EQ(output.status, 0) << output.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Slice, SheetsJudged, testing::Range(0, kSlices));
+INSTANTIATE_TEST_SUITE_P(Slice, SheetsJudged, testing::Range(0, kCorpusSlices));
 
 }  // namespace
 }  // namespace tabrix::test

@@ -41,6 +41,7 @@ ZipMember Pack(std::string_view bytes, std::uint32_t method = kZipDeflated) {
 
 std::string Zip(const std::vector<NamedZipMember>& members) {
     std::vector<ZipMemberToWrite> list;
+    list.reserve(members.size());
     for (const auto& [name, member] : members) list.push_back({name, &member});
     return WriteZip(list).value();
 }

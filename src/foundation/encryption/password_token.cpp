@@ -20,7 +20,7 @@ constexpr CBase64 kCodec("q3Zr8LmA0xTfK-bW5eHyN1uDcJ7oVgS_i9PwE2nBkY6tRaG4zMhUdX
 
 constexpr unsigned kPaddingMask = 7;
 constexpr unsigned kKeyBits = 128;
-constexpr std::size_t kMaxPasswordLength = 254;
+constexpr std::size_t kMaxTokenPasswordLength = 254;
 constexpr std::size_t kMaxTokenLength = 1023;
 
 std::size_t PaddingSize(std::string_view bytes) {
@@ -34,7 +34,7 @@ void CKesPassword::Init(std::string_view keyMaterial) {
 }
 
 std::optional<std::string> CKesPassword::EncodePassword(std::string_view password) const try {
-    if (password.empty() || !IsUtf8(password) || Utf16Length(password) > kMaxPasswordLength)
+    if (password.empty() || !IsUtf8(password) || Utf16Length(password) > kMaxTokenPasswordLength)
         return std::nullopt;
     std::string head = RandomBytes(1 + kPaddingMask);
     head.resize(PaddingSize(head));
