@@ -102,7 +102,7 @@ protected:
 
     /// Gives the path of the result.
     std::string Run(const std::string& twin, int seed) {
-        const std::string result = scratch.Path(twin + std::to_string(seed) + ".xlsx");
+        std::string result = scratch.Path(twin + std::to_string(seed) + ".xlsx");
         EXPECT_EQ(report.OpenBook(result, scratch.Path(twin)), 0);
         std::mt19937 random(seed);
         for (int step = 0; step <= seed % 12; ++step) Edit(random);

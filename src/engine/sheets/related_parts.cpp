@@ -110,6 +110,7 @@ std::vector<CXmlsEntry*> FindUnusedParts(CXlsxZip& package, const std::vector<CX
                                          const std::vector<CXmlsEntry*>& held, bool keepImages) {
     std::unordered_set<CXmlsEntry*> unused(roots.begin(), roots.end());
     std::vector<std::string> names;
+    names.reserve(roots.size());
     for (const CXmlsEntry* root : roots) names.push_back(root->FullName());
     Follow(package, std::move(names), [&](CXmlsEntry& part, const CT_Relationship& relationship) {
         return !(keepImages && relationship.ShortType() == "image") && unused.insert(&part).second;
