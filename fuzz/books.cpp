@@ -8,7 +8,7 @@
 namespace tabrix::fuzz {
 namespace {
 
-constexpr int kMostSheets = 3;
+constexpr int kMostSheets = 2;
 constexpr int kMostItems = 40;
 
 std::string NewBook() {
@@ -101,6 +101,18 @@ void ReadRanges(DavoVodu& book) {
     }
 }
 
+void ReadSettings(DavoVodu& book) {
+    book.SheetNo2(book.get_SheetName());
+    book.get_ActiveSheet();
+    book.get_TabSelected();
+    book.get_IsDspZeros();
+    book.get_IsVisibleSheet();
+    book.get_IsProtectedSheet();
+    book.MaxData(xlMaxEndPoint::WidestColumn);
+    book.MaxArea(xlMaxEndPoint::LastCell);
+    for (int i = 0; i < std::min(book.GetDataValidationCount(), kMostItems); ++i) book.GetDataValidation(i);
+}
+
 void EditCells(DavoVodu& book) {
     for (const CellPosition& variable : book.GetVarNames()) book.Cell(variable.name).set_Str("two\nlines");
     book.Cell("A1").set_Str("text");
@@ -157,6 +169,19 @@ void EditNames(DavoVodu& book) {
     }
 }
 
+void EditSheets(DavoVodu& book) {
+    book.set_SheetNo(0);
+    book.TableRowInsert(1, 2);
+    book.TableRowDelete(3, 9);
+    book.set_Zoom(80);
+    book.set_SheetName("It's new");
+    book.set_DefFontPoint(10);
+    book.AddSheet(1, 1);
+    book.CopySheet(0, 1, "Copy");
+    book.set_ActiveSheet(1);
+    book.DelSheet(0, 1);
+}
+
 template <class... Steps>
 void OnSheets(DavoVodu& book, Steps... steps) {
     for (int i = 0; i < std::min(book.get_SheetCount(), kMostSheets); ++i) {
@@ -189,11 +214,12 @@ void ReadEverything(DavoVodu& book) {
     book.GetVersionExA(version);
     book.SharedStringData(book.SharedStringCount() - 1);
     ReadStyles(book);
-    OnSheets(book, ReadCells, ReadDrawing, ReadLayout, ReadRanges);
+    OnSheets(book, ReadCells, ReadDrawing, ReadLayout, ReadRanges, ReadSettings);
 }
 
 void EditEverything(DavoVodu& book) {
     OnSheets(book, EditCells, EditStyles, EditDrawing, EditLayout, EditRows, EditNames);
+    EditSheets(book);
     book.set_InitFormulaAnswer(true);
     book.set_FullCalcOnLoad(true);
 }

@@ -20,6 +20,9 @@ HERE = Path(__file__).parent
 TARGETS = sorted(source.stem for source in (HERE / "targets").glob("*.cpp"))
 LONGEST_INPUT = {"book": 65536, "encrypted": 32768, "report": 32768}
 LIMITS = ["-timeout=10", "-rss_limit_mb=1024"]
+# The freed memory that the sanitizer holds back counts against the limit. The rest is for speed.
+SANITIZERS = {"ASAN_OPTIONS": "quarantine_size_mb=32:allocator_release_to_os_interval_ms=-1:malloc_context_size=8",
+              "UBSAN_OPTIONS": "print_stacktrace=1"}
 
 
 def run(folder, target, seconds):
@@ -38,7 +41,7 @@ def run(folder, target, seconds):
             [folder / f"fuzz_{target}", *LIMITS, f"-max_total_time={seconds}", f"-max_len={longest}",
              f"-dict={HERE}/dictionaries/{target}.dict", f"-artifact_prefix={work}/",
              "-entropic_scale_per_exec_time=1", work / "corpus", work / "seeds"],
-            stderr=log, env={"UBSAN_OPTIONS": "print_stacktrace=1", **os.environ, "TMPDIR": scratch})
+            stderr=log, env={**SANITIZERS, **os.environ, "TMPDIR": scratch})
     lines = (work / "log").read_text(errors="replace").splitlines()
     report = [line[:200] for line in lines if not re.match(r'#\d|\tNEW_FUNC|"', line)] if status else lines[-1:]
     print(f"{target}:", "\n".join(report), flush=True)

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "drawing/draw_value.h"
@@ -63,10 +63,11 @@ private:
     std::unique_ptr<CT_wsDr> m_root;
     PartRelationships m_relationships;
     std::unordered_map<std::string, const CT_Relationship*> m_relationshipsById;
+    std::unordered_map<std::string, const CT_Relationship*> m_relationshipsByFoldedId;
     std::vector<CXlsxDrawValue> m_values;
     /// New ids count on from m_highestId. Those too high to count on from are only stepped over.
     int m_highestId = 1;
-    std::unordered_set<int> m_hugeIds;
+    std::set<int> m_hugeIds;
 };
 
 }  // namespace tabrix

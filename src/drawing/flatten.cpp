@@ -1,12 +1,13 @@
 // Turns the tree of a drawing into its list of records. An object that lacks what its kind needs gets none.
-#include <algorithm>
-
 #include "drawing/drawing.h"
 #include "foundation/number_text.h"
 #include "platform/text.h"
 
 namespace tabrix {
 namespace {
+
+/// Each record has a copy of its image's name, so a huge one that all of them name would fill the memory.
+constexpr std::size_t kLongestImageTarget = 4096;
 
 CXlsxDrawPos PositionOf(const CT_from* marker) {
     if (!marker) return {};
@@ -48,13 +49,16 @@ void ReadTransform(const CT_grpSpPr* properties, CXlsxDrawValue& value) {
 void CXlsxDrawing::BuildDrawValues() {
     m_values.clear();
     m_relationshipsById.clear();
+    m_relationshipsByFoldedId.clear();
     if (!m_root) return;
     for (const CT_Relationship* relationship : m_relationships.m_items) IndexRelationship(*relationship);
     for (const CT_twoCellAnchor* anchor : m_root->m_anchors) AddAnchorDrawValues(*anchor);
 }
 
 void CXlsxDrawing::IndexRelationship(const CT_Relationship& relationship) {
+    if (relationship.m_Target.size() > kLongestImageTarget) return;
     m_relationshipsById.emplace(relationship.m_Id, &relationship);
+    m_relationshipsByFoldedId.emplace(FoldCase(relationship.m_Id), &relationship);
 }
 
 const CT_Relationship* CXlsxDrawing::FindRelationship(std::string_view id) const {
@@ -115,11 +119,9 @@ void CXlsxDrawing::ResolvePictureFill(CXlsxDrawBlipFill& fill) const {
     if (fill.embed.empty()) return;
     const CT_Relationship* relationship = FindRelationship(fill.embed);
     if (!relationship) {
-        const auto& all = m_relationships.m_items;
-        const auto found =
-            std::ranges::find_if(all, [&](auto* item) { return EqualsNoCase(item->m_Id, fill.embed); });
-        if (found == all.end()) return;
-        relationship = *found;
+        const auto found = m_relationshipsByFoldedId.find(FoldCase(fill.embed));
+        if (found == m_relationshipsByFoldedId.end()) return;
+        relationship = found->second;
     }
     fill.target = relationship->m_Target;
     if (const CXmlsEntry* image = m_relationships.Target(*relationship)) fill.imagePart = image->FullName();

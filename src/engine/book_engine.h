@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <unordered_map>
 
 #include "engine/clip_data.h"
@@ -172,6 +173,8 @@ private:
     void LoadSheets();
     void LoadCustom();
 
+    /// The parts that the book as a whole depends on; null for one that it lacks.
+    std::vector<CXmlsEntry*> BookParts() const;
     CT_Relationship* FindRelationship(const SinglePart& kind) const;
     CXmlsEntry* FindSinglePart(const SinglePart& kind) const;
     CXmlsEntry& CreateSinglePart(const SinglePart& kind, std::string_view xml);
@@ -231,7 +234,7 @@ private:
     std::vector<std::unique_ptr<CXlsxSheetData>> m_sheets;
     /// By FoldCaseAndWidth of the name.
     std::unordered_map<std::string, CXlsxSheetData*> m_sheetsByName;
-    std::unordered_map<int, CXlsxSheetData*> m_sheetsById;
+    std::map<int, CXlsxSheetData*> m_sheetsById;
     CXlsxClipData m_clip;
 };
 

@@ -1,6 +1,6 @@
-#include <unordered_set>
-
+#include "drawing/drawing.h"
 #include "engine/book_engine.h"
+#include "engine/part_roles.h"
 #include "foundation/templates.h"
 #include "platform/error.h"
 #include "platform/xml_namespaces.h"
@@ -14,6 +14,12 @@ CXmlsEntry& RequireXml(const CXlsxZip& package, std::string_view name) {
     CXmlsEntry* part = package.FindPart(name);
     if (!part || !part->Document()) Fail("a part that every book has is missing or ill-formed");
     return *part;
+}
+
+void ShareTargets(const PartRelationships& relationships, std::string_view type, PartRoles& roles) {
+    for (const CT_Relationship* relationship : relationships.m_items) {
+        if (relationship->ShortType() == type) roles.Share(relationships.Target(*relationship));
+    }
 }
 
 }  // namespace
@@ -30,8 +36,9 @@ bool CXlsxBookData::GetElementData(LoadMode mode) try {
     LoadTheme();
     LoadStyles();
     LoadSharedStrings();
-    LoadSheets();
     LoadCustom();
+    m_calcChain.part = FindSinglePart(kCalcChain);
+    LoadSheets();
     if (mode == LoadMode::ScanVariables) {
         const CXlsxVarName::Settings settings = CXlsxVarName::GetSettings();
         ForEachWorksheet([&](CXlsxSheetData& sheet) { sheet.ScanTemplateVariables(settings); });
@@ -70,6 +77,10 @@ void CXlsxBookData::LoadWorkbookRels() {
     m_relationships = std::make_unique<PartRelationships>(m_package, m_workbookPart->FullName());
     if (!m_relationships->Part() || m_relationships->IsUnreadable())
         Fail("the workbook has no relationships");
+    // What leads nowhere must not come to lead to a part that is added.
+    for (CT_sheet* sheet : m_workbook.m_pSheets->m_items) m_relationships->ReserveId(sheet->RelationshipId());
+    for (const CT_Relationship* item : m_relationships->m_items)
+        m_package.ReserveName(m_relationships->Source().ResolveTarget(item->m_Target));
     if (!m_relationships->m_items.empty()) return;
     for (const SinglePart& kind : {kTheme, kStyles}) {
         if (m_package.FindPart(kind.defaultName))
@@ -113,20 +124,29 @@ void CXlsxBookData::LoadCustom() {
 }
 
 void CXlsxBookData::LoadSheets() {
+    PartRoles roles;
+    for (const CXmlsEntry* part : BookParts()) roles.Take(part);
+    for (const char* type : {"slicerCache", "timelineCache"}) ShareTargets(*m_relationships, type, roles);
+
+    std::unordered_map<std::string_view, CXmlsEntry*> targets;
     std::unordered_map<std::string_view, CXmlsEntry*> worksheets;
     for (const CT_Relationship* relationship : m_relationships->m_items) {
+        targets.emplace(relationship->m_Id, m_relationships->Target(*relationship));
         if (relationship->TypeName(m_strict) == "worksheet" ||
             relationship->TypeName(!m_strict) == "worksheet") {
             worksheets.emplace(relationship->m_Id, m_relationships->Target(*relationship));
         }
     }
-    std::unordered_set<CXmlsEntry*> taken;
     for (CT_sheet* element : m_workbook.m_pSheets->m_items) {
         CXlsxSheetData& sheet = InsertSheet(*element, GetSheetCount());
         CXmlsEntry* part = worksheets[element->RelationshipId()];
+        // Whatever the id leads to goes with the sheet when that is deleted.
+        if (const CXmlsEntry* own = targets[element->RelationshipId()]; own != part) roles.Take(own);
         if (!part) continue;
-        if (!taken.insert(part).second) Fail("two sheets have one part");
+        roles.Take(part);
         sheet.LoadWorksheet(*part);
+        if (sheet.Drawing()) roles.Share(&sheet.Drawing()->Part());
+        ShareTargets(*sheet.m_relationships, "table", roles);
     }
 }
 

@@ -6,6 +6,18 @@
 
 namespace tabrix {
 
+std::vector<CXmlsEntry*> CXlsxBookData::BookParts() const {
+    return {m_package.FindPart("_rels/.rels"),
+            m_contentTypesPart,
+            m_workbookPart,
+            m_relationships->Part(),
+            m_themePart,
+            m_styles.part,
+            m_strings.part,
+            m_calcChain.part,
+            m_custom.part};
+}
+
 /// Of several, the first that leads to a part.
 CT_Relationship* CXlsxBookData::FindRelationship(const SinglePart& kind) const {
     CT_Relationship* dangling = nullptr;

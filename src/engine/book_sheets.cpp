@@ -72,8 +72,13 @@ void CXlsxBookData::RenumberSheets(int from) {
 
 std::string CXlsxBookData::MakeSheetPartName() const {
     constexpr std::string_view kPrefix = "xl/worksheets/sheet";
-    const std::string name = std::string(kPrefix) + iToBstr(m_workbook.m_pSheets->NextSheetId()) + ".xml";
-    return m_package.FindPart(name) ? m_package.NextPartName(kPrefix, ".xml") : name;
+    std::string name = std::string(kPrefix) + iToBstr(m_workbook.m_pSheets->NextSheetId()) + ".xml";
+    // A package may have relationships left over from a sheet that is gone.
+    while (!m_package.IsNameFree(name) || m_package.FindPart(CInternalFileName(name).GetRelsName())) {
+        m_package.ReserveName(name);
+        name = m_package.NextPartName(kPrefix, ".xml");
+    }
+    return name;
 }
 
 CXlsxSheetData& CXlsxBookData::AddSheet(std::string_view name, int position, CXmlsEntry& part) {

@@ -1,6 +1,7 @@
 // What a spreadsheet program is told about calculating the book. The chain is not kept up to date while the
 // book is edited: each save checks it against the cells, so no entry can be left pointing at nothing.
 #include <algorithm>
+#include <span>
 
 #include "engine/book_engine.h"
 #include "foundation/templates.h"
@@ -18,14 +19,11 @@ void ForEachFormula(const CXlsxSheetData& sheet, const Visit& visit) {
 /// The ranges of a sheet's arrays and data tables, whose other cells a chain may list too.
 class FilledRanges {
 public:
-    /// Quick when the cells are asked for row by row, as the chain has them.
+    /// The cells must be asked for row by row, as the chain has them.
     bool Contain(const CXlsxSheetData& sheet, CellRef cell) {
         if (&sheet != m_sheet) Collect(sheet);
-        for (; m_next < m_ranges.size() && m_ranges[m_next].top <= cell.row; ++m_next) {
-            m_open.push_back(m_ranges[m_next]);
-        }
-        std::erase_if(m_open, [&](const Area& range) { return range.bottom < cell.row; });
-        return std::ranges::any_of(m_open, [&](const Area& range) { return range.Contains(cell); });
+        while (m_next < m_ranges.size() && m_ranges[m_next].top <= cell.row) Open(m_ranges[m_next++]);
+        return cell.column < std::ssize(m_bottoms) && cell.row <= m_bottoms[cell.column];
     }
 
 private:
@@ -39,9 +37,16 @@ private:
         });
     }
 
+    void Open(const Area& range) {
+        if (std::ssize(m_bottoms) <= range.right) m_bottoms.resize(range.right + 1, -1);
+        for (int& bottom : std::span(m_bottoms).first(range.right + 1).subspan(range.left))
+            bottom = std::max(bottom, range.bottom);
+    }
+
     const CXlsxSheetData* m_sheet = nullptr;
     std::vector<Area> m_ranges;
-    std::vector<Area> m_open;
+    /// For each column, the lowest row of the ranges that have begun.
+    std::vector<int> m_bottoms;
     std::size_t m_next = 0;
 };
 
@@ -62,7 +67,12 @@ void CXlsxBookData::FullCalcOnLoad() {
 
 /// Reads the book's chain; one that is missing or can't be read gives way to an empty one.
 void CXlsxBookData::CreateCalcChain() {
-    CXmlsEntry* part = FindSinglePart(kCalcChain);
+    CXmlsEntry* part = m_calcChain.part;
+    // A relationship that led nowhere may by now lead to a new part of another kind.
+    m_relationships->RemoveItems<CT_Relationship>([&](const CT_Relationship& relationship) {
+        const CXmlsEntry* target = m_relationships->Target(relationship);
+        return relationship.ShortType() == kCalcChain.type && target && target != part;
+    });
     auto root = std::make_unique<CT_calcChain>();
     if (!part || !root->ReadPart(*part) || root->Name() != "calcChain") {
         root = std::make_unique<CT_calcChain>();

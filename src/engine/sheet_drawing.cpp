@@ -49,9 +49,7 @@ void CXlsxSheetData::LoadDrawing() {
 bool CXlsxSheetData::CreateDrawingPart() {
     if (m_relationships->IsUnreadable()) return false;
     // Those that are there name parts that are missing, and one of them could name the new part.
-    for (CT_Relationship* relationship : std::vector(m_relationships->m_items)) {
-        if (IsDrawing(*relationship)) m_relationships->DeleteItem(relationship);
-    }
+    m_relationships->RemoveItems<CT_Relationship>([&](CT_Relationship& item) { return IsDrawing(item); });
     CXlsxZip& package = m_book.Package();
     const std::string name = package.NextPartName(kDrawingPartPrefix, ".xml");
     m_book.ContentTypes().AddOfficeOverride(name, ".drawing+xml");

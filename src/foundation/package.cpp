@@ -97,6 +97,10 @@ CXmlsEntry* CXlsxZip::FindPart(std::string_view fullName) const {
     return found == m_byName.end() ? nullptr : found->second;
 }
 
+bool CXlsxZip::IsNameFree(std::string_view fullName) const {
+    return !m_byName.contains(KeyOf(fullName));
+}
+
 int CXlsxZip::GetNextPartNumber(std::string_view prefix) const {
     const auto [known, isNew] = m_highestNumbers.try_emplace(KeyOf(prefix), 0);
     auto& [key, highest] = *known;
@@ -140,16 +144,18 @@ bool CXlsxZip::RemoveEntry(const CXmlsEntry* entry) {
     return true;
 }
 
-CXmlsEntry& CXlsxZip::FindOrAppend(std::string_view fullName) {
+CXmlsEntry*& CXlsxZip::SlotOf(std::string_view fullName) {
     const std::string key = KeyOf(fullName);
-    // The slot stays null, which reads as "no such part", should an allocation below fail.
-    CXmlsEntry*& entry = m_byName[key];
+    for (auto& [prefix, highest] : m_highestNumbers) highest = std::max(highest, NumberAfter(prefix, key));
+    return m_byName[key];
+}
+
+CXmlsEntry& CXlsxZip::FindOrAppend(std::string_view fullName) {
+    CXmlsEntry*& entry = SlotOf(fullName);
     if (entry) {
         entry->m_fullName = fullName;
     } else {
         entry = m_entries.emplace_back(std::make_unique<CXmlsEntry>(fullName)).get();
-        for (auto& [prefix, highest] : m_highestNumbers)
-            highest = std::max(highest, NumberAfter(prefix, key));
     }
     return *entry;
 }

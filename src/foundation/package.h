@@ -37,6 +37,9 @@ public:
     int GetNextPartNumber(std::string_view prefix) const;
     /// `prefix`, that number and `extension`.
     std::string NextPartName(std::string_view prefix, std::string_view extension) const;
+    /// Keeps a name that no part has, but that something refers to, from being chosen for a new part.
+    void ReserveName(std::string_view fullName) { SlotOf(fullName); }
+    bool IsNameFree(std::string_view fullName) const;
 
     /// Where a part has that name already, in any case, these three give that part the name and the content.
     CXmlsEntry& AddXmlEntry(std::string_view fullName, std::string_view xml);
@@ -50,6 +53,8 @@ public:
     std::int32_t m_options = kFastRead | kStreamedWrite;
 
 private:
+    /// Null until a part is put into it.
+    CXmlsEntry*& SlotOf(std::string_view fullName);
     CXmlsEntry& FindOrAppend(std::string_view fullName);
     bool AddMembers(std::vector<NamedZipMember>&& members);
 

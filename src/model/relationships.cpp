@@ -29,17 +29,18 @@ RelationKind GetRelationKind(const CT_Relationship& relationship, bool strict) {
     return RelationKind::Other;
 }
 
+void CT_Relationships::AfterRead() {
+    for (const CT_Relationship* item : m_items) ReserveId(item->m_Id);
+}
+
+void CT_Relationships::ReserveId(std::string_view id) {
+    // A number too long to count on from is also one that counting will never reach.
+    const std::int64_t number = StartsWithNoCase(id, "rId") ? ToInt64(id.substr(3)) : 0;
+    if (number < INT64_MAX / 2) m_highestNumber = std::max(m_highestNumber, number);
+}
+
 CT_Relationship& CT_Relationships::AddRelationship(std::string_view type, std::string_view target,
                                                    bool strict) {
-    if (m_highestNumber < 0) {
-        m_highestNumber = 0;
-        for (const CT_Relationship* item : m_items) {
-            if (!StartsWithNoCase(item->m_Id, "rId")) continue;
-            // A number too long to count on from is also one that counting will never reach.
-            const std::int64_t number = ToInt64(std::string_view(item->m_Id).substr(3));
-            if (number < INT64_MAX / 2) m_highestNumber = std::max(m_highestNumber, number);
-        }
-    }
     auto& added = AddChild<CT_Relationship>("Relationship");
     added.m_Id = "rId" + i64ToBstr(++m_highestNumber);
     if (!StartsWithNoCase(type, "http:")) added.m_Type = RelationshipTypeBase(strict);
@@ -53,7 +54,7 @@ CT_Relationship& CT_Relationships::CopyRelationship(CT_Relationship& source,
     auto& copy = AddChild<CT_Relationship>("Relationship");
     copy.CopyFrom(source);
     if (target) copy.m_Target = *target;
-    m_highestNumber = -1;
+    ReserveId(copy.m_Id);
     return copy;
 }
 

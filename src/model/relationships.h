@@ -33,6 +33,8 @@ public:
 
     /// `type` is a whole type name, or one of the standard's such as "drawing". Ids are never used twice.
     CT_Relationship& AddRelationship(std::string_view type, std::string_view target, bool strict);
+    /// Keeps an id that something names, though the list may lack it, from being given to a new relationship.
+    void ReserveId(std::string_view id);
     /// Adds a copy of another list's relationship under the same id, with a new target when one is given.
     CT_Relationship& CopyRelationship(CT_Relationship& source, std::optional<std::string_view> target = {});
     CT_Relationship* FindById(std::string_view id) const;
@@ -40,9 +42,10 @@ public:
     CT_Relationship* FindByType(std::string_view typeName, bool strict) const;
 
     void Describe(Schema& s) override { s.Items("Relationship", m_items); }
+    void AfterRead() override;
 
 private:
-    std::int64_t m_highestNumber = -1;
+    std::int64_t m_highestNumber = 0;
 };
 
 /// The relationships of one part, with the part that stores them.

@@ -1,7 +1,6 @@
 #include "engine/sheets/related_parts.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "platform/text.h"
 
@@ -107,7 +106,7 @@ std::vector<CXmlsEntry*> CopyRelatedParts(CXlsxZip& package, CT_Types& contentTy
 }
 
 std::vector<CXmlsEntry*> FindUnusedParts(CXlsxZip& package, const std::vector<CXmlsEntry*>& roots,
-                                         const std::vector<CXmlsEntry*>& held, bool keepImages) {
+                                         const std::unordered_set<const CXmlsEntry*>& held, bool keepImages) {
     std::unordered_set<CXmlsEntry*> unused(roots.begin(), roots.end());
     std::vector<std::string> names;
     names.reserve(roots.size());
@@ -116,7 +115,7 @@ std::vector<CXmlsEntry*> FindUnusedParts(CXlsxZip& package, const std::vector<CX
         return !(keepImages && relationship.ShortType() == "image") && unused.insert(&part).second;
     });
     std::erase_if(unused, [&](CXmlsEntry* part) {
-        return std::ranges::count(held, part) > 0 || FoldCase(part->FullName()).ends_with(".rels");
+        return held.contains(part) || FoldCase(part->FullName()).ends_with(".rels");
     });
 
     // The package itself, which has no name, has relationships too.

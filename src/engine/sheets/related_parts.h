@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unordered_set>
 #include <vector>
 
 #include "model/content_types.h"
@@ -20,6 +21,6 @@ std::vector<CXmlsEntry*> CopyRelatedParts(CXlsxZip& package, CT_Types& contentTy
 /// Those of `roots`, and of the parts that they lead to, which nothing else in the package refers to. Never
 /// among them are relationship parts, the `held` ones, and with `keepImages` pictures.
 std::vector<CXmlsEntry*> FindUnusedParts(CXlsxZip& package, const std::vector<CXmlsEntry*>& roots,
-                                         const std::vector<CXmlsEntry*>& held, bool keepImages);
+                                         const std::unordered_set<const CXmlsEntry*>& held, bool keepImages);
 
 }  // namespace tabrix

@@ -102,14 +102,19 @@ void CXlsxSheetData::SaveRelationships() {
 }
 
 void CXlsxBookData::DeleteParts(const std::vector<CXmlsEntry*>& parts) {
-    ForEachWorksheet([](CXlsxSheetData& sheet) { sheet.SaveRelationships(); });
+    std::vector<CXmlsEntry*> inUse = BookParts();
+    ForEachWorksheet([&](CXlsxSheetData& sheet) {
+        sheet.SaveRelationships();
+        inUse.push_back(&sheet.Part());
+        if (sheet.Drawing()) inUse.push_back(&sheet.Drawing()->Part());
+    });
     m_relationships->Save();
-    const std::vector<CXmlsEntry*> held{m_contentTypesPart, m_workbookPart, m_themePart, m_custom.part};
+    const std::unordered_set<const CXmlsEntry*> held(inUse.begin(), inUse.end());
     for (const CXmlsEntry* part : FindUnusedParts(m_package, parts, held, m_keepImageFiles)) {
         const CXmlsEntry* relationships =
             m_package.FindPart(CInternalFileName(part->FullName()).GetRelsName());
         for (const CXmlsEntry* entry : {relationships, part}) {
-            if (!entry) continue;
+            if (!entry || held.contains(entry)) continue;
             m_referringParts.Forget(*entry);
             m_contentTypes.RemoveOverride(entry->FullName());
             m_package.RemoveEntry(entry);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <set>
 #include <unordered_map>
 
@@ -37,7 +38,7 @@ private:
     void UpdateIndex();
     std::optional<int> NewId(std::string_view code) const;
 
-    std::unordered_map<int, int> m_byId;
+    std::map<int, int> m_byId;
     std::unordered_map<std::string, int> m_byCode;
     std::set<int> m_reserved;
     int m_indexed = 0;

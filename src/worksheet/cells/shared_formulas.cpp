@@ -6,6 +6,14 @@
 namespace tabrix {
 namespace {
 
+/// How many places the ranges of a sheet's groups may cover between them. Each range is searched for its
+/// dependants, so ranges that all cover the same cells would cost the square of their number.
+constexpr std::int64_t kMostSharedPlaces = 1 << 25;
+
+std::int64_t CountPlaces(const Area& area) {
+    return std::int64_t{area.right - area.left + 1} * (area.bottom - area.top + 1);
+}
+
 CT_f* MasterFormula(const CT_c* cell) {
     return cell && cell->Formula() && cell->Formula()->IsSharedMaster() ? cell->Formula() : nullptr;
 }
@@ -39,14 +47,17 @@ bool StaysTogether(const Area& range, const Shift& shift) {
 
 void CT_sheetData::IndexSharedFormulas() {
     if (std::exchange(m_sharedIndexed, true)) return;
+    std::int64_t places = 0;
     ForEachCell(kWholeSheet, [&](CT_row& row, CT_c& cell) {
-        const CT_f* formula = cell.Formula();
+        CT_f* formula = cell.Formula();
         if (!formula || formula->SharedIndex() < 0) return;
         const CellRef position{cell.Column(), row.Index()};
         const PlacedCell master = FindSharedFormulaMaster(formula->SharedIndex());
         if (formula->IsSharedMaster()) {
             if (master) ExpandSharedFormula(master.Position());
             m_sharedMasters[formula->SharedIndex()] = position;
+            places += CountPlaces(RangeOf(*formula));
+            if (places > kMostSharedPlaces) formula->SetRange(Area::Of(position));
         } else if (master &&
                    (!formula->Text().empty() || !RangeOf(*master.cell->Formula()).Contains(position))) {
             GiveOwnFormula({&row, &cell}, *master.cell->Formula(), master.Position());
