@@ -1,6 +1,8 @@
-// Runs one workload: tabrix_bench NAME SIZE INPUT OUTPUT. run.py does the timing.
+// Runs one workload: tabrix_bench NAME SIZE INPUT OUTPUT. It prints lines of a label and a figure;
+// run.py does the timing.
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 
 #include "workload.h"
 
@@ -15,6 +17,16 @@ void Expect(bool condition, const char* what) {
     if (condition) return;
     std::fprintf(stderr, "tabrix_bench: wrong: %s\n", what);
     std::exit(1);
+}
+
+/// The peak that getrusage gives would include that of the parent process.
+void PrintPeakMemory(const char* label) {
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word && word != "VmHWM:") {
+    }
+    Expect(static_cast<bool>(status >> word), "the peak memory");
+    std::printf("%s %s\n", label, word.c_str());
 }
 
 void Create(DavoVodu& report, const Job& job) {
@@ -38,4 +50,5 @@ int main(int argc, char** argv) {
     Expect(argc == 5 && Workload::All().contains(argv[1]), "usage: tabrix_bench NAME SIZE INPUT OUTPUT");
     DavoVodu report;
     Workload::All()[argv[1]](report, {std::atoi(argv[2]), argv[3], argv[4]});
+    PrintPeakMemory("peak");
 }

@@ -1,4 +1,4 @@
-// Inserting rows among formulas, and copying a detail row down.
+// Formulas and merged ranges: writing them, inserting rows among them, and copying a detail row down.
 #include "workload.h"
 
 namespace bench {
@@ -6,7 +6,7 @@ namespace {
 
 constexpr int kInserts = 200;
 
-/// Stands in for the yardstick's book where that is not at hand.
+/// Also stands in for the yardstick's book where that is not at hand.
 const Workload kFormulas("formulas", [](DavoVodu& report, const Job& job) {
     Create(report, job);
     for (int row = 0; row < job.size; ++row) {
@@ -20,6 +20,13 @@ const Workload kFormulas("formulas", [](DavoVodu& report, const Job& job) {
 const Workload kInsert("insert", [](DavoVodu& report, const Job& job) {
     Open(report, job);
     for (int i = 0; i < kInserts; ++i) report.RowInsert(job.size / 2 - 1, 1);
+    Save(report);
+});
+
+const Workload kMerges("merges", [](DavoVodu& report, const Job& job) {
+    Create(report, job);
+    for (int row = 0; row < job.size; ++row) report.Pos(0, row, 2, row).set_Joint(true);
+    Expect(report.GetfMCellCnt() == job.size, "the merged ranges");
     Save(report);
 });
 

@@ -25,6 +25,8 @@ struct Workload {
 
 /// Ends the program when a result is wrong.
 void Expect(bool condition, const char* what);
+/// Prints the label and the most memory that the process has held so far, in KiB.
+void PrintPeakMemory(const char* label);
 void Create(DavoVodu& report, const Job& job);
 void Open(DavoVodu& report, const Job& job);
 void Save(DavoVodu& report);
