@@ -7,7 +7,7 @@ namespace tabrix {
 
 bool tagBOOKINFO::Load(std::unique_ptr<CXlsxZip> loaded, CXlsxBookData::LoadMode mode) {
     auto engine = std::make_unique<CXlsxBookData>(*loaded);
-    if (!engine->GetElementData(mode)) return false;
+    if (!engine->GetElementData(mode) || !loaded->VerifyUnreadParts()) return false;
     Take(std::move(loaded), std::move(engine));
     return true;
 }

@@ -22,17 +22,7 @@ void CXlsxSheetData::LoadWorksheet(CXmlsEntry& part) {
     m_part = &part;
     m_relationships = std::make_unique<PartRelationships>(m_book.Package(), part.FullName());
     m_worksheet = std::make_unique<CT_worksheet>(part, m_book, m_sheetId);
-    CheckSharedStrings();
     LoadDrawing();
-}
-
-/// A cell that names a missing string would read as empty now, and as some other text once strings are added.
-void CXlsxSheetData::CheckSharedStrings() const {
-    const int count = m_book.GetSharedStringCount();
-    SheetData().ForEachCell(kWholeSheet, [&](CT_row&, const CT_c& cell) {
-        const auto index = cell.SharedStringIndex();
-        if (index && (*index < 0 || *index >= count)) Fail("a cell names a shared string that is missing");
-    });
 }
 
 void CXlsxSheetData::ScanTemplateVariables(const CXlsxVarName::Settings& settings) {

@@ -187,7 +187,6 @@ public:
 private:
     friend class CXlsxBookData;
 
-    void CheckSharedStrings() const;
 
     /// Gives each cell the format that `change` makes of its present one.
     bool ApplyStyle(const Area& area, const std::function<bool(CXFKey&)>& change);

@@ -16,6 +16,8 @@ namespace {
 
 /// How much of the XML that a load inflates to verify it is kept for its readers.
 constexpr std::size_t kMostKeptBytes = 128 << 20;
+/// A larger XML part is verified as it is read, so that it is never in memory whole.
+constexpr std::size_t kLargestKeptPart = 64 << 10;
 
 /// Folding would make all the bytes of a name in some old code page alike.
 std::string KeyOf(std::string_view name) {
@@ -62,14 +64,23 @@ bool CXlsxZip::AddMembers(std::vector<NamedZipMember>&& members) {
         if (name.empty() || name.ends_with('/')) continue;
         if (FindPart(name)) return false;
         CXmlsEntry& entry = FindOrAppend(name);
-        const bool keep = entry.HasXmlName() && member.info.size <= room;
-        std::string bytes;
-        if (!member.Unpack(keep ? &bytes : nullptr)) return false;
-        room -= bytes.size();
         entry.SetMember(std::move(member));
-        if (keep) entry.m_bytes = std::move(bytes);
+        const std::size_t size = entry.MemberInfo().size;
+        if (!entry.HasXmlName()) {
+            if (!entry.m_member.Unpack(nullptr)) return false;
+        } else if (size <= std::min(room, kLargestKeptPart)) {
+            if (!entry.m_member.Unpack(&entry.m_bytes.emplace())) return false;
+            room -= size;
+        } else {
+            entry.m_isUnverified = true;
+        }
     }
     return true;
+}
+
+bool CXlsxZip::VerifyUnreadParts() const {
+    return std::ranges::all_of(
+        m_entries, [](const auto& entry) { return !entry->m_isUnverified || entry->m_member.Unpack(nullptr); });
 }
 
 void CXlsxZip::CreateXmlx(int version) {

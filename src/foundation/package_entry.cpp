@@ -6,6 +6,8 @@
 namespace tabrix {
 namespace {
 
+constexpr std::size_t kPieceSize = 64 << 10;
+
 /// The XML library lets much through that is not well-formed, so the tokenizer judges first.
 std::unique_ptr<XmlDocument> ParseStrictly(std::string_view bytes) {
     CKesXml xml;
@@ -36,7 +38,18 @@ std::string_view CXmlsEntry::Bytes() {
     } else if (!m_member.Unpack(&bytes)) {
         Fail("A part can't be inflated");
     }
+    m_isUnverified = false;
     return m_bytes.emplace(std::move(bytes));
+}
+
+bool CXmlsEntry::Feed(CKesXml& xml) {
+    if (m_bytes || !m_isPacked || m_member.info.size <= kPieceSize) return xml.SetBuffer(Bytes());
+    return xml.SetSource([this, unpacker = std::make_shared<ZipMemberUnpacker>(m_member)](std::string& bytes) {
+        if (unpacker->Remaining() == 0) return false;
+        if (!unpacker->Append(bytes, kPieceSize)) Fail("A part can't be inflated");
+        if (unpacker->Remaining() == 0) m_isUnverified = false;
+        return true;
+    });
 }
 
 void CXmlsEntry::SetBytes(std::string bytes) {
@@ -80,7 +93,7 @@ void CXmlsEntry::SetMember(ZipMember member) {
 
 void CXmlsEntry::DropMember() {
     std::string().swap(m_member.packed);
-    m_isPacked = false;
+    m_isPacked = m_isUnverified = false;
 }
 
 }  // namespace tabrix

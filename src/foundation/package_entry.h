@@ -10,6 +10,8 @@
 
 namespace tabrix {
 
+class CKesXml;
+
 /// One part of a package. A part that nobody changes keeps its compressed bytes and is saved from them.
 class CXmlsEntry {
 public:
@@ -28,6 +30,9 @@ public:
     /// The present content, inflated or serialised when needed. Valid until the part changes or Release.
     std::string_view Bytes();
     void SetBytes(std::string bytes);
+    /// Gives the content to a tokenizer, as SetBuffer does, but inflates it only as that reads on. The part
+    /// must stay as it is meanwhile.
+    bool Feed(CKesXml& xml);
     /// Inflates nothing.
     bool IsEmpty() { return m_isPacked ? m_member.info.size == 0 : Bytes().empty(); }
     /// Frees what can be had again from the compressed bytes: the plain bytes and an unchanged document.
@@ -54,6 +59,7 @@ private:
     // The content has three forms. At least one is present, and those that are agree.
     ZipMember m_member;
     bool m_isPacked = false;
+    bool m_isUnverified = false;  ///< it came from an archive, and has not been inflated to its end yet
     std::optional<std::string> m_bytes{std::in_place};
     std::optional<std::unique_ptr<XmlDocument>> m_document;  ///< holds null once parsing has failed
 };

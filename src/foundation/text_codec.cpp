@@ -1,5 +1,6 @@
 #include "foundation/text_codec.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <optional>
@@ -66,9 +67,13 @@ std::optional<std::pair<char32_t, int>> Unwritable(std::string_view text) {
     return std::nullopt;
 }
 
+bool MayBeginEscape(unsigned char byte) {
+    return byte < 0x20 || byte == '_' || byte == 0xC2 || byte == 0xEF;
+}
+
 std::string Encode(std::string_view text) {
-    std::string result;
-    result.reserve(text.size());
+    std::string result(text.begin(), std::ranges::find_if(text, MayBeginEscape));
+    text.remove_prefix(result.size());
     while (!text.empty()) {
         auto escaped = Unwritable(text);
         // The closing "_" of a look-alike may also be the first character of the next real escape.

@@ -47,6 +47,16 @@ std::size_t CountPrintable(std::string_view text) {
     return count;
 }
 
+bool IsBigEndianUtf16(std::string_view bytes) {
+    return bytes.starts_with("\xFE\xFF") || bytes.starts_with("\0<"sv);
+}
+
+bool IsUtf16(std::string_view bytes) {
+    return IsBigEndianUtf16(bytes) || bytes.starts_with("\xFF\xFE") || bytes.starts_with("<\0"sv);
+}
+
+}  // namespace
+
 bool HoldsOnlyXmlCharacters(std::string_view text) {
     while (!text.empty()) {
         text.remove_prefix(CountPrintable(text));
@@ -67,13 +77,20 @@ bool HoldsOnlyXmlCharacters(std::string_view text) {
     return true;
 }
 
-}  // namespace
+bool BeginsAsUtf8(std::string_view head) {
+    if (IsUtf16(head) || head.find('>') == std::string_view::npos) return false;
+    const std::string_view encoding = DeclaredEncoding(head);
+    return encoding.empty() || EqualsNoCase(encoding, "UTF-8");
+}
+
+std::string_view WithoutByteOrderMark(std::string_view text) {
+    return text.substr(text.starts_with("\xEF\xBB\xBF") ? 3 : 0);
+}
 
 std::optional<std::string_view> DecodeXmlPart(std::string_view bytes, std::string& converted) {
-    const bool bigEndian = bytes.starts_with("\xFE\xFF") || bytes.starts_with("\0<"sv);
     const std::string_view encoding = DeclaredEncoding(bytes);
-    if (bigEndian || bytes.starts_with("\xFF\xFE") || bytes.starts_with("<\0"sv)) {
-        auto text = FromUtf16(bytes, bigEndian);
+    if (IsUtf16(bytes)) {
+        auto text = FromUtf16(bytes, IsBigEndianUtf16(bytes));
         if (!text) return std::nullopt;
         bytes = converted = std::move(*text);
     } else if (EqualsNoCase(encoding, "ISO-8859-1")) {
@@ -84,7 +101,7 @@ std::optional<std::string_view> DecodeXmlPart(std::string_view bytes, std::strin
         // Other code pages agree with UTF-8 on ASCII. (Some producers declare UTF-16 and write UTF-8.)
         if (EqualsNoCase(encoding, "UTF-7") || !std::ranges::all_of(bytes, IsAscii)) return std::nullopt;
     }
-    if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+    bytes = WithoutByteOrderMark(bytes);
     if (!HoldsOnlyXmlCharacters(bytes)) return std::nullopt;
     return bytes;
 }

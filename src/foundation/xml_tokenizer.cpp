@@ -4,7 +4,6 @@
 #include <array>
 #include <cstdint>
 
-#include "foundation/xml_encoding.h"
 #include "platform/text.h"
 
 namespace tabrix {
@@ -55,16 +54,6 @@ std::size_t EndTagLength(std::string_view text, std::string_view name) {
 
 }  // namespace
 
-bool CKesXml::SetBuffer(std::string_view bytes) {
-    *this = CKesXml();
-    const auto text = DecodeXmlPart(bytes, m_converted);
-    if (!text) return Refuse();
-    m_document = *text;
-    m_at = m_document.data();
-    m_end = m_at + m_document.size();
-    return true;
-}
-
 bool CKesXml::Start() {
     return !m_rootSeen && Next();
 }
@@ -78,6 +67,7 @@ bool CKesXml::SkipToEnd() {
 bool CKesXml::Refuse() {
     m_failed = true;
     m_endTagDue = false;
+    m_source = nullptr;
     m_at = m_end;
     return false;
 }
@@ -87,13 +77,16 @@ bool CKesXml::Next() {
     m_decoded.clear();
     for (;;) {
         if (m_open.empty()) SkipSpace();
-        if (m_at == m_end) return m_rootSeen && m_open.empty() ? false : Refuse();
+        if (m_at == m_end) {
+            if (MoveWindow()) continue;
+            return m_rootSeen && m_open.empty() ? false : Refuse();
+        }
         if (*m_at != '<') return ParseText();
         const char second = m_at + 1 < m_end ? m_at[1] : '\0';
         if (second == '/') return ParseEndTag();
         if (second != '!' && second != '?') return ParseStartTag();
         if (Rest().starts_with("<![CDATA[")) return ParseCData();
-        if (!SkipCommentOrInstruction()) return Refuse();
+        if (!(second == '?' ? SkipInstruction() : SkipComment())) return Refuse();
     }
 }
 
@@ -205,7 +198,7 @@ bool CKesXml::CloseElement() {
 bool CKesXml::ParseText() {
     const char* plainEnd = Skip(m_at, m_end, kPlainText);
     const char* stop = std::find(plainEnd, m_end, '<');
-    if (m_open.empty() || stop == m_end) return Refuse();
+    if (m_open.empty()) return Refuse();
     m_token.text = {m_at, stop};
     if (stop != plainEnd) {
         if (m_token.text.find("]]>") != std::string_view::npos) return Refuse();
@@ -219,7 +212,7 @@ bool CKesXml::ParseText() {
 
 bool CKesXml::ParseCData() {
     constexpr std::size_t kOpening = std::string_view("<![CDATA[").size();
-    const std::size_t close = Rest().find("]]>", kOpening);
+    const std::size_t close = FindAhead("]]>", kOpening);
     if (m_open.empty() || close == std::string_view::npos) return Refuse();
     m_token.text = Rest().substr(kOpening, close - kOpening);
     m_at += close + 3;
@@ -228,21 +221,22 @@ bool CKesXml::ParseCData() {
     return Decode(m_token.text, XmlContent::CData);
 }
 
-bool CKesXml::SkipCommentOrInstruction() {
-    const std::string_view rest = Rest();
-    std::size_t close = std::string_view::npos;
-    if (rest.starts_with("<!--")) {
-        close = rest.find("--", 4);
-        if (close == std::string_view::npos || !rest.substr(close).starts_with("-->")) return false;
-        ++close;
-    } else if (rest.starts_with("<?")) {
-        m_at += 2;
-        const std::string_view target = ScanName();
-        if (target.empty() || (m_rootSeen && EqualsNoCase(target, "xml"))) return false;
-        if (Rest().starts_with("?>") || (m_at < m_end && IsXmlSpace(*m_at))) close = rest.find("?>", 2);
-    }
+bool CKesXml::SkipComment() {
+    if (!Rest().starts_with("<!--")) return false;
+    const std::size_t close = FindAhead("--", 4);
+    if (close == std::string_view::npos || !Rest().substr(close).starts_with("-->")) return false;
+    m_at += close + 3;
+    return true;
+}
+
+bool CKesXml::SkipInstruction() {
+    m_at += 2;
+    const std::string_view target = ScanName();
+    if (target.empty() || (m_rootSeen && EqualsNoCase(target, "xml"))) return false;
+    if (!Rest().starts_with("?>") && (m_at == m_end || !IsXmlSpace(*m_at))) return false;
+    const std::size_t close = FindAhead("?>", 0);
     if (close == std::string_view::npos) return false;
-    m_at = rest.data() + close + 2;
+    m_at += close + 2;
     return true;
 }
 

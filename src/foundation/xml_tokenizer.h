@@ -1,6 +1,7 @@
 #pragma once
 
 #include <forward_list>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,7 +11,7 @@
 
 namespace tabrix {
 
-/// Its views are valid until the next token is read; names, as long as the document.
+/// Its views are valid until the next token is read.
 struct CXmlToken {
     /// An empty-element tag arrives as a start tag and an end tag.
     enum class Kind { StartTag, EndTag, Text };
@@ -35,10 +36,14 @@ struct CXmlToken {
 class CKesXml {
 public:
     static constexpr std::size_t kMaxDepth = 256;
+    /// Appends the next piece of a document; false, with nothing appended, at its end.
+    using Source = std::function<bool(std::string& bytes)>;
 
     /// Borrows the bytes. False when they are not XML text in an encoding that we read.
     bool SetBuffer(std::string_view bytes);
-    /// The part's text in UTF-8.
+    /// The same for bytes that arrive piece by piece. Of those in UTF-8 it holds only a piece or two at a time.
+    bool SetSource(Source source);
+    /// After SetBuffer: the part's text in UTF-8.
     std::string_view Document() const { return m_document; }
 
     /// Goes to the root's start tag.
@@ -54,7 +59,7 @@ public:
     }
     /// A short cut for the bulk of a book. At a start tag: when all that the element holds is one bare
     /// `child` element with text that needs no decoding, goes to the element's end tag and gives that text.
-    /// Otherwise stays where it is.
+    /// Otherwise, and where the element runs on into the next piece of a source, stays where it is.
     std::optional<std::string_view> TakeOnlyChildText(char child);
     /// Reads what is left; true when the whole document was well-formed.
     bool SkipToEnd();
@@ -62,12 +67,20 @@ public:
     const CXmlToken& Token() const { return m_token; }
 
 private:
+    bool TakeWhole(std::string_view bytes);
+    /// Lets go of what was read and takes in more of the source; false when there is no more.
+    bool MoveWindow();
+    void KeepOpenNames();
+    /// As Rest().find, but moves the window as far as it takes.
+    std::size_t FindAhead(std::string_view text, std::size_t from);
+
     bool ParseStartTag();
     bool ParseAttribute();
     bool ParseEndTag();
     bool ParseText();
     bool ParseCData();
-    bool SkipCommentOrInstruction();
+    bool SkipComment();
+    bool SkipInstruction();
     bool CloseElement();
     bool HasDuplicateAttribute() const;
     bool Decode(std::string_view& raw, XmlContent content);
@@ -76,12 +89,16 @@ private:
     std::string_view Rest() const { return {m_at, m_end}; }
     bool Refuse();
 
+    Source m_source;
+    std::string m_buffer;
     std::string m_converted;
     std::string_view m_document;
     const char* m_at = nullptr;
     const char* m_end = nullptr;
     CXmlToken m_token;
     std::vector<std::string_view> m_open;
+    /// By level, the names in m_open that the window has left behind.
+    std::vector<std::string> m_keptNames;
     std::forward_list<std::string> m_decoded;
     bool m_endTagDue = false;
     bool m_rootSeen = false;

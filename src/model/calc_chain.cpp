@@ -1,19 +1,33 @@
 #include "model/calc_chain.h"
 
+#include <algorithm>
+
 #include "foundation/number_text.h"
 #include "foundation/xml_tokenizer.h"
 #include "foundation/xml_writer.h"
 
 namespace tabrix {
 
+void CT_calcChain::Sort() {
+    if (!std::ranges::is_sorted(m_entries, {}, &Entry::key)) std::ranges::stable_sort(m_entries, {}, &Entry::key);
+    const auto sameKey = [](const Entry& a, const Entry& b) { return a.key == b.key; };
+    m_entries.erase(std::unique(m_entries.begin(), m_entries.end(), sameKey), m_entries.end());
+    m_sortedCount = std::ssize(m_entries);
+}
+
 void CT_calcChain::UpdateEntry(const Key& key, bool array) {
-    const auto [entry, added] = m_entries.try_emplace(key);
-    if (added || entry->second.array != array) SetModify();
-    entry->second.array = array;
+    const auto end = m_entries.begin() + m_sortedCount;
+    const auto found = std::ranges::lower_bound(m_entries.begin(), end, key, {}, &Entry::key);
+    const bool listed = found != end && found->key == key;
+    C2_c& flags = listed ? found->flags : m_entries.emplace_back(Entry{key}).flags;
+    if (!listed || flags.array != array) SetModify();
+    flags.array = array;
 }
 
 void CT_calcChain::RemoveEntries(const std::function<bool(const Key&)>& shouldGo) {
-    if (std::erase_if(m_entries, [&](const auto& entry) { return shouldGo(entry.first); }) > 0) SetModify();
+    Sort();
+    if (std::erase_if(m_entries, [&](const Entry& entry) { return shouldGo(entry.key); }) > 0) SetModify();
+    m_sortedCount = std::ssize(m_entries);
 }
 
 void CT_calcChain::ReadXml(CKesXml& xml) {
@@ -23,6 +37,7 @@ void CT_calcChain::ReadXml(CKesXml& xml) {
         if (!xml.Token().IsTag()) continue;
         xml.Token().name == "c" ? ReadEntry(xml, sheetId) : AddXmlChild(xml);
     }
+    Sort();
 }
 
 /// An entry without a sheet id belongs to the sheet of the entry before it.
@@ -37,13 +52,14 @@ void CT_calcChain::ReadEntry(const CKesXml& xml, int& sheetId) {
         if (name == "t") entry.newThread = ToBool(value);
     }
     if (cell && cell->InSheet()) {
-        m_entries.emplace_hint(m_entries.end(), Key{sheetId, cell->row, cell->column}, entry);
+        m_entries.push_back({{sheetId, cell->row, cell->column}, entry});
     } else {
         SetModify();
     }
 }
 
 void CT_calcChain::WriteElement(XmlWriter& out) {
+    Sort();
     out.StartElement(Name());
     WriteAttributes(out);
     std::optional<int> sheetId;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <compare>
-#include <map>
+#include <deque>
 
 #include "foundation/cell_reference.h"
 #include "model/element/element.h"
@@ -35,9 +35,18 @@ public:
     void WriteElement(XmlWriter& out) override;
 
 private:
-    void ReadEntry(const CKesXml& xml, int& sheetId);
+    struct Entry {
+        Key key;
+        C2_c flags;
+    };
 
-    std::map<Key, C2_c> m_entries;
+    void ReadEntry(const CKesXml& xml, int& sheetId);
+    /// Of the entries with one key, the first stays.
+    void Sort();
+
+    std::deque<Entry> m_entries;
+    /// The entries after that many were added since Sort.
+    std::ptrdiff_t m_sortedCount = 0;
 };
 
 }  // namespace tabrix

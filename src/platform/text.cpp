@@ -119,6 +119,7 @@ std::string FoldCaseAndWidth(std::string_view text) {
 }
 
 int CompareNoCase(std::string_view a, std::string_view b) {
+    if (a == b) return 0;
     while (!a.empty() && !b.empty()) {
         const char32_t left = Lower(TakeCharacter(a));
         const char32_t right = Lower(TakeCharacter(b));

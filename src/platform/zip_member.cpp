@@ -37,39 +37,55 @@ void SetOutput(z_stream& stream, char* buffer, std::size_t size) {
     stream.avail_out = size;
 }
 
-/// Fills `buffer` over and over, and stops as soon as the member outgrows its stated size.
-bool Inflate(const ZipMember& member, char* buffer, std::size_t size) {
-    z_stream stream{};
-    if (inflateInit2(&stream, kRawDeflate) != Z_OK) throw std::bad_alloc();
-    SetInput(stream, member.packed);
-    std::uint32_t crc = 0;
-    int status = Z_OK;
-    do {
-        SetOutput(stream, buffer, size);
-        // With Z_FINISH, content that fits the buffer is inflated without a window.
-        status = inflate(&stream, Z_FINISH);
-        crc = AddToCrc(crc, {buffer, size - stream.avail_out});
-    } while (status == Z_BUF_ERROR && stream.avail_out == 0 && size > 0 &&
-             stream.total_out <= member.info.size);
-    inflateEnd(&stream);
-    if (status == Z_MEM_ERROR) throw std::bad_alloc();
-    return status == Z_STREAM_END && stream.total_out == member.info.size && crc == member.info.crc;
-}
-
 }  // namespace
 
 bool ZipMember::Unpack(std::string* plain) const {
-    if (info.method == kZipStored || packed.empty()) {
-        if (plain) *plain = packed;
-        return packed.size() == info.size && AddToCrc(0, packed) == info.crc;
+    ZipMemberUnpacker unpacker(*this);
+    if (plain) {
+        plain->clear();
+        return unpacker.Append(*plain, info.size);
     }
-    if (info.method != kZipDeflated || info.size > packed.size() * kHighestDeflateRatio) return false;
-    if (!plain) {
-        char chunk[kChunkSize];
-        return Inflate(*this, chunk, sizeof chunk);
+    for (std::string piece; unpacker.Append(piece, kChunkSize); piece.clear()) {
+        if (unpacker.Remaining() == 0) return true;
     }
-    plain->resize(info.size);
-    return Inflate(*this, plain->data(), plain->size());
+    return false;
+}
+
+void ZipMemberUnpacker::EndStream::operator()(z_stream* stream) const {
+    inflateEnd(stream);
+    delete stream;
+}
+
+ZipMemberUnpacker::ZipMemberUnpacker(const ZipMember& member) : m_member(member) {
+    if (member.info.method == kZipStored || member.packed.empty()) return;
+    m_stream.reset(new z_stream{});
+    if (inflateInit2(m_stream.get(), kRawDeflate) != Z_OK) throw std::bad_alloc();
+    SetInput(*m_stream, member.packed);
+}
+
+bool ZipMemberUnpacker::Append(std::string& bytes, std::size_t most) {
+    const auto& [info, packed] = m_member;
+    const std::size_t start = bytes.size();
+    const std::size_t size = std::min(most, Remaining());
+    if (m_stream) {
+        if (info.method != kZipDeflated || info.size > packed.size() * kHighestDeflateRatio) return false;
+        bytes.resize(start + size);
+        if (!Inflate(bytes.data() + start, size)) return false;
+    } else {
+        if (packed.size() != info.size) return false;
+        bytes.append(packed, m_given, size);
+    }
+    m_given += size;
+    m_crc = AddToCrc(m_crc, std::string_view(bytes).substr(start));
+    return Remaining() > 0 || m_crc == info.crc;
+}
+
+bool ZipMemberUnpacker::Inflate(char* piece, std::size_t size) {
+    SetOutput(*m_stream, piece, size);
+    // With Z_FINISH, content that comes in one piece is inflated without a window.
+    const int status = inflate(m_stream.get(), Z_FINISH);
+    if (status == Z_MEM_ERROR) throw std::bad_alloc();
+    return m_stream->avail_out == 0 && status == (size == Remaining() ? Z_STREAM_END : Z_BUF_ERROR);
 }
 
 void ZipMemberPacker::EndStream::operator()(z_stream* stream) const {

@@ -42,6 +42,30 @@ struct ZipMember {
     bool Unpack(std::string* plain) const;
 };
 
+/// Gives the content of a member, which must stay as it is, piece by piece.
+class ZipMemberUnpacker {
+public:
+    explicit ZipMemberUnpacker(const ZipMember& member);
+
+    /// By the stated size.
+    std::size_t Remaining() const { return m_member.info.size - m_given; }
+    /// Appends the next `most` bytes, or all that remain. False when the member is not what it claims to be,
+    /// which may show only with its last byte.
+    bool Append(std::string& bytes, std::size_t most);
+
+private:
+    struct EndStream {
+        void operator()(z_stream_s* stream) const;
+    };
+
+    bool Inflate(char* piece, std::size_t size);
+
+    const ZipMember& m_member;
+    std::unique_ptr<z_stream_s, EndStream> m_stream;  ///< null for a member that is not deflated
+    std::size_t m_given = 0;
+    std::uint32_t m_crc = 0;
+};
+
 /// Makes a member from content that arrives piece by piece.
 class ZipMemberPacker {
 public:

@@ -34,6 +34,10 @@ void CXlsxBase::SetModify() {
 
 std::string_view CXlsxBase::GetAttribute(std::string_view name) {
     if (const std::string* field = Schema(*this).FindAttribute(name)) return *field;
+    return GetUnboundAttribute(name);
+}
+
+std::string_view CXlsxBase::GetUnboundAttribute(std::string_view name) const {
     const auto record = std::ranges::find(m_attributes, name, &CXlsxAttrBind::name);
     return record == m_attributes.end() ? std::string_view() : record->value;
 }

@@ -52,6 +52,8 @@ public:
 
     /// The present value of an attribute, known or not; empty when it is absent.
     std::string_view GetAttribute(std::string_view name);
+    /// The same, and quicker, for an attribute that the class binds to no field.
+    std::string_view GetUnboundAttribute(std::string_view name) const;
     /// The same for an attribute under any prefix or none.
     std::string_view GetAttributeByLocalName(std::string_view localName);
     /// An empty value removes the attribute.

@@ -59,7 +59,7 @@ bool CXlsxBase::GetElementData(CXmlsEntry& part) {
 
 bool CXlsxBase::ReadPart(CXmlsEntry& part) {
     CKesXml xml;
-    if (!xml.SetBuffer(part.Bytes()) || !xml.Start()) return false;
+    if (!part.Feed(xml) || !xml.Start()) return false;
     ReadXml(xml);
     const bool wellFormed = xml.SkipToEnd();
     part.Release();

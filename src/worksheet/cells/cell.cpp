@@ -24,24 +24,27 @@ std::string Encoded(std::string_view text) {
     return ConvertCtrlChars(text, CtrlChars::Encode);
 }
 
-/// Expects the number's text in `text2` and the formula, if any, in `text`.
-void InterpretNumber(CXlsxCellValue& value, bool writtenAsInt32) {
-    const bool isShort = writtenAsInt32 || value.text2.size() <= kShortInteger;
-    if (const auto integer = isShort && value.text.empty() ? ParseInt64(value.text2) : std::nullopt) {
-        value.type = ValueType::Int32;
-        value.int32 = static_cast<std::int32_t>(*integer);
-    } else {
-        value.type = ValueType::Double;
-        value.number = ToDouble(value.text2);
-    }
-    if (!value.text.empty()) value.text2.clear();
+template <class T>
+std::unique_ptr<T> CopyOf(const std::unique_ptr<T>& held) {
+    return held ? std::make_unique<T>(*held) : nullptr;
 }
 
 }  // namespace
 
+static_assert(sizeof(CT_c) == 16);
+
 CT_c::Body& CT_c::EnsureBody() {
-    if (!m_body) m_body = std::make_unique<Body>();
-    return *m_body;
+    if (!m_head.hasBody) {
+        m_content.body = new Body{m_content.digits};
+        m_head.hasBody = true;
+    }
+    return *m_content.body;
+}
+
+void CT_c::DropBody() {
+    delete GetBody();
+    m_head.hasBody = false;
+    m_content.digits = 0;
 }
 
 CT_c::Extras& CT_c::EnsureExtras() {
@@ -51,17 +54,23 @@ CT_c::Extras& CT_c::EnsureExtras() {
 }
 
 void CT_c::Pack(const PackedNumber& number, Packing packing) {
-    m_digits = number.digits;
-    m_decimals = number.decimals;
-    m_packing = packing;
+    (m_head.hasBody ? m_content.body->digits : m_content.digits) = number.digits;
+    m_head.decimals = number.decimals;
+    m_head.exponent = number.exponent;
+    m_head.packing = packing;
 }
 
 void CT_c::CreateValue(std::string_view text, bool preserveSpace) {
     if (const auto number = preserveSpace ? std::nullopt : PackedNumber::Parse(text)) {
         Pack(*number, Packing::Text);
     } else {
-        EnsureBody().value = {std::string(text), preserveSpace};
+        EnsureBody().value = std::make_unique<CT_v>(CT_v{std::string(text), preserveSpace});
     }
+}
+
+void CT_c::CreateNumber(double number) {
+    const auto packed = PackedNumber::Of(number);
+    packed ? Pack(*packed, Packing::Text) : CreateValue(DoubleText(number).View());
 }
 
 CT_f& CT_c::CreateFormula() {
@@ -69,85 +78,99 @@ CT_f& CT_c::CreateFormula() {
 }
 
 void CT_c::RemoveValue() {
-    m_packing = Packing::None;
-    if (m_body) m_body->value.reset();
+    m_head.packing = Packing::None;
+    if (Body* body = GetBody()) body->value.reset();
 }
 
 bool CT_c::HasValue() const {
-    if (m_packing != Packing::None) return true;
-    if (!m_body) return false;
-    return (m_body->value && !m_body->value->m_text.empty()) || m_body->inlineText ||
-           (m_body->extras && m_body->extras->m_pIs);
+    const Body* body = GetBody();
+    if (IsPacked() || !body) return IsPacked();
+    return (body->value && !body->value->m_text.empty()) || body->inlineText ||
+           (body->extras && body->extras->m_pIs);
 }
 
-std::optional<int> CT_c::SharedStringIndex() const {
-    if (m_type != CellType::Shared) return std::nullopt;
-    if (m_packing != Packing::None && m_decimals == 0)
-        return std::clamp<std::int64_t>(m_digits, -1, INT32_MAX);
+std::optional<int> CT_c::ValueAsIndex() const {
+    if (const auto index = Packed().Integer(); index && IsPacked())
+        return std::clamp<std::int64_t>(*index, -1, INT32_MAX);
     std::string text;
-    GetValueText(text);
+    AppendValueText(text);
     return Trim(text).empty() ? std::nullopt : std::optional(ToInt(text, -1));
 }
 
-void CT_c::GetValueText(std::string& text) const {
-    if (m_packing != Packing::None) {
+void CT_c::AppendValueText(std::string& text) const {
+    if (IsPacked()) {
         char digits[PackedNumber::kMaxLength];
-        text.assign(digits, Packed().Format(digits) - digits);
-    } else if (m_body && m_body->value) {
-        text = Decoded(m_body->value->m_text);
+        text.append(digits, Packed().Format(digits) - digits);
+    } else if (const Body* body = GetBody(); body && body->value) {
+        text += Decoded(body->value->m_text);
     }
+}
+
+/// Expects the number's text in `text2` and the formula, if any, in `text`.
+void CT_c::InterpretNumber(CXlsxCellValue& value) const {
+    const bool isShort = m_head.packing == Packing::Int32 || value.text2.size() <= kShortInteger;
+    const auto integer = IsPacked() ? Packed().Integer() : ParseInt64(value.text2);
+    if (integer && isShort && value.text.empty()) {
+        value.type = ValueType::Int32;
+        value.int32 = static_cast<std::int32_t>(*integer);
+    } else {
+        value.type = ValueType::Double;
+        value.number = IsPacked() ? Packed().Value() : ToDouble(value.text2);
+    }
+    if (!value.text.empty()) value.text2.clear();
 }
 
 void CT_c::GetCellValue(CXlsxCellValue& value, const BookServices& book) const {
     value.type = ValueType::None;
     value.text.clear();
     value.text2.clear();
-    value.xf = m_style;
+    value.xf = Style();
     if (!HasValue()) return;
 
-    if (m_type == CellType::Shared) {
+    if (Type() == CellType::Shared) {
         value.type = ValueType::String;
         value.text = book.GetSharedString(SharedStringIndex().value_or(-1)).value_or("");
         return;
     }
-    const CT_si* richText = m_body && m_body->extras ? m_body->extras->m_pIs : nullptr;
-    const bool hasInlineText = richText || (m_body && m_body->inlineText);
-    if (hasInlineText && (m_type == CellType::Inline || (m_packing == Packing::None && !m_body->value))) {
+    const Body* body = GetBody();
+    const CT_si* richText = body && body->extras ? body->extras->m_pIs : nullptr;
+    const bool hasInlineText = richText || (body && body->inlineText);
+    if (hasInlineText && (Type() == CellType::Inline || (!IsPacked() && !body->value))) {
         value.type = ValueType::String;
-        value.text = richText ? richText->PlainText() : Decoded(m_body->inlineText.value_or(""));
+        value.text = richText ? richText->PlainText() : Decoded(*body->inlineText);
         return;
     }
-    if (m_type == CellType::Inline || m_type == CellType::Date) {
-        value.type = m_type == CellType::Date ? ValueType::DateText : ValueType::String;
-        GetValueText(value.text);
+    if (Type() == CellType::Inline || Type() == CellType::Date) {
+        value.type = Type() == CellType::Date ? ValueType::DateText : ValueType::String;
+        AppendValueText(value.text);
         return;
     }
 
-    GetValueText(value.text2);
+    AppendValueText(value.text2);
     if (CT_f* formula = Formula()) value.text = Decoded(formula->Formula());
-    if (m_type == CellType::FormulaText || m_type == CellType::Error) {
+    if (Type() == CellType::FormulaText || Type() == CellType::Error) {
         value.type = ValueType::FormulaString;
-    } else if (m_type == CellType::Boolean) {
+    } else if (Type() == CellType::Boolean) {
         value.type = ValueType::Int32;
         value.int32 = ToInt(value.text2, ToBool(value.text2));
         value.text2.clear();
     } else {
-        InterpretNumber(value, m_packing == Packing::Int32);
+        InterpretNumber(value);
     }
 }
 
 void CT_c::PrepareForValue(CT_row& row) {
     if (Formula()) {
-        const CellRef position{m_column, row.Index()};
+        const CellRef position{Column(), row.Index()};
         row.SheetData().MoveSharedFormulaMaster(position, Area::Of(position));
         row.SheetData().NoteFormulasChanged();
     }
-    m_packing = Packing::None;
-    m_type = CellType::Absent;
-    if (!m_body) return;
+    m_head.packing = Packing::None;
+    m_head.type = CellType::Absent;
+    if (!m_head.hasBody) return;
 
-    std::unique_ptr<Extras> extras = std::move(m_body->extras);
-    m_body.reset();
+    const std::unique_ptr<Extras> extras = std::move(GetBody()->extras);
+    DropBody();
     if (!extras) return;
     // The metadata that "cm" and "vm" point at describes the old formula or value.
     for (const auto& [name, text] : extras->AttributeRecords()) {
@@ -157,11 +180,11 @@ void CT_c::PrepareForValue(CT_row& row) {
 
 void CT_c::ApplyFormat(const CXlsxCellValue& value, CT_row& row) {
     if (value.xf >= 0) {
-        m_style = value.xf;
-    } else if (m_style < 0) {
-        m_style = row.InheritedStyle(m_column);
+        m_head.style = value.xf;
+    } else if (Style() < 0) {
+        m_head.style = row.InheritedStyle(Column());
     } else if (value.type == ValueType::None) {
-        m_style = -1;
+        m_head.style = -1;
     }
 }
 
@@ -178,20 +201,20 @@ void CT_c::SetCellValue(const CXlsxCellValue& value, CT_row& row) {
     switch (value.type) {
         case ValueType::Int32: Pack({value.int32}, Packing::Int32); break;
         case ValueType::Int64: Pack({value.int64}, Packing::Text); break;
-        case ValueType::Double: CreateValue(DoubleText(value.number).View()); break;
+        case ValueType::Double: CreateNumber(value.number); break;
         case ValueType::String:
             Pack({row.SheetData().Worksheet().Book().AddSharedString(value.text)}, Packing::Text);
-            m_type = CellType::Shared;
+            m_head.type = CellType::Shared;
             break;
         case ValueType::FormulaNumber:
-            if (!value.noCachedResult) CreateValue(DoubleText(value.number).View());
+            if (!value.noCachedResult) CreateNumber(value.number);
             break;
         case ValueType::FormulaString:
-            m_type = CellType::FormulaText;
+            m_head.type = CellType::FormulaText;
             if (!value.noCachedResult) CreateValue(Encoded(value.text2), HasOuterSpace(value.text2));
             break;
         case ValueType::DateText:
-            m_type = CellType::Date;
+            m_head.type = CellType::Date;
             CreateValue(value.text);
             break;
         case ValueType::None:
@@ -200,13 +223,13 @@ void CT_c::SetCellValue(const CXlsxCellValue& value, CT_row& row) {
 }
 
 void CT_c::CopyFrom(const CT_c& source) {
-    CT_c copy(m_column);
-    copy.Pack(source.Packed(), source.m_packing);
-    copy.m_style = source.m_style;
-    copy.m_type = source.m_type;
-    if (const Body* body = source.m_body.get()) {
-        copy.EnsureBody().value = body->value;
-        copy.EnsureBody().inlineText = body->inlineText;
+    CT_c copy(Column());
+    copy.Pack(source.Packed(), source.m_head.packing);
+    copy.m_head.style = source.Style();
+    copy.m_head.type = source.Type();
+    if (const Body* body = source.GetBody()) {
+        copy.EnsureBody().value = CopyOf(body->value);
+        copy.EnsureBody().inlineText = CopyOf(body->inlineText);
         if (body->formula) copy.CreateFormula().CopyFrom(*body->formula);
         if (body->extras) copy.EnsureExtras().CopyFrom(*body->extras);
     }

@@ -7,17 +7,18 @@
 namespace tabrix {
 
 int CT_f::SharedIndex() const {
-    return m_t == "shared" ? ToInt(m_si, -1) : -1;
+    return Type() == "shared" ? ToInt(GetUnboundAttribute("si"), -1) : -1;
 }
 
 std::optional<Area> CT_f::ParseShareRange() const {
-    const auto range = RangeToXY(m_ref);
+    const auto range = RangeToXY(GetUnboundAttribute("ref"));
     if (!range || !range->InSheet()) return std::nullopt;
     return range->Normalized();
 }
 
 void CT_f::SetRange(const Area& range) {
-    m_ref = range.TopLeft() == range.BottomRight() ? GetCellStr(range.TopLeft()) : GetRangeStr(range);
+    SetAttribute("ref",
+                 range.TopLeft() == range.BottomRight() ? GetCellStr(range.TopLeft()) : GetRangeStr(range));
 }
 
 void CT_f::ShiftFilledRange(CellRef cell, const Shift& shift) {
@@ -37,9 +38,9 @@ void CT_f::ShiftFilledRange(CellRef cell, const Shift& shift) {
 }
 
 void CT_f::Share(int index, const std::optional<Area>& range) {
-    m_t = "shared";
-    m_si = iToBstr(index);
+    SetAttribute("t", "shared");
     range ? SetRange(*range) : SetFormula({});
+    SetAttribute("si", iToBstr(index));
 }
 
 std::string CT_f::FormulaAt(CellRef distance, const SheetDirectory& book, int ownSheetId) {
@@ -52,9 +53,7 @@ std::string CT_f::FormulaAt(CellRef distance, const SheetDirectory& book, int ow
 
 void CT_f::TakeShared(CT_f& master, CellRef distance, const SheetDirectory& book, int ownSheetId) {
     SetFormula(master.FormulaAt(distance, book, ownSheetId));
-    m_t.clear();
-    m_ref.clear();
-    m_si.clear();
+    for (const char* name : {"t", "ref", "si"}) RemoveAttribute(name);
 }
 
 }  // namespace tabrix

@@ -5,19 +5,18 @@
 namespace tabrix {
 
 /// A cell's formula. The cells of a shared group have one formula between them: the master holds its text
-/// and the group's range, and the dependants only the group's index.
+/// and the group's range, and the dependants only the group's index. A sheet may have a million formulas,
+/// most of them without attributes, so there are no fields for those.
 class CT_f : public FormulaElement {
 public:
     CT_f() { SetNameAndParent(nullptr, "f"); }
-
-    std::string m_t, m_ref, m_si;
 
     /// -1 for a formula that is not shared.
     int SharedIndex() const;
     bool IsSharedMaster() const { return SharedIndex() >= 0 && !Text().empty() && ParseShareRange(); }
     /// An array or a data table: one formula that fills all the cells of its range.
-    bool FillsRange() const { return m_t == "array" || m_t == "dataTable"; }
-    bool IsArray() const { return m_t == "array"; }
+    bool FillsRange() const { return IsArray() || Type() == "dataTable"; }
+    bool IsArray() const { return Type() == "array"; }
     /// The range of a shared master, an array or a data table.
     std::optional<Area> ParseShareRange() const;
     void SetRange(const Area& range);
@@ -33,7 +32,7 @@ public:
     void TakeShared(CT_f& master, CellRef distance, const SheetDirectory& book, int ownSheetId);
 
 private:
-    void Describe(Schema& s) override { s.Attribute("t", m_t).Attribute("ref", m_ref).Attribute("si", m_si); }
+    std::string_view Type() const { return GetUnboundAttribute("t"); }
 };
 
 }  // namespace tabrix

@@ -33,9 +33,9 @@ std::optional<CellRef> CT_c::ReadXml(CKesXml& xml) {
             position = A1toXY(value);
             if (!value.empty() && !(position && position->InSheet())) Fail("a cell lies outside the sheet");
         } else if (letter == 's') {
-            m_style = std::max(ToInt(value, -1), -1);
+            m_head.style = std::max(ToInt(value, -1), -1);
         } else if (type != std::end(kTypeNames)) {
-            m_type = static_cast<CellType>(type - kTypeNames);
+            m_head.type = static_cast<CellType>(type - kTypeNames);
         } else {
             EnsureExtras().AddAttribute(name, value);
         }
@@ -62,7 +62,7 @@ void CT_c::ReadChild(CKesXml& xml) {
     }
     if (name == "is" && xml.Token().attributes.empty()) {
         if (const auto text = xml.TakeOnlyChildText('t')) {
-            EnsureBody().inlineText = *text;
+            EnsureBody().inlineText = std::make_unique<std::string>(*text);
             return;
         }
     }
@@ -72,12 +72,12 @@ void CT_c::ReadChild(CKesXml& xml) {
 void CT_c::WriteElement(XmlWriter& out, std::string_view rowNumber) const {
     char text[128];
     char* const reference = Append(text, "<c r=\"");
-    char* at = Append(Append(reference, CCells().SetXY(m_column, -1)), rowNumber);
-    if (m_body) return WriteWithBody(out, {reference, at});
+    char* at = Append(Append(reference, CCells().SetXY(Column(), -1)), rowNumber);
+    if (m_head.hasBody) return WriteWithBody(out, {reference, at});
 
-    if (m_style >= 0) at = std::to_chars(Append(at, "\" s=\""), std::end(text), m_style).ptr;
-    if (m_type != CellType::Absent) at = Append(Append(at, "\" t=\""), NameOf(m_type));
-    if (m_packing == Packing::None) {
+    if (Style() >= 0) at = std::to_chars(Append(at, "\" s=\""), std::end(text), Style()).ptr;
+    if (Type() != CellType::Absent) at = Append(Append(at, "\" t=\""), NameOf(Type()));
+    if (!IsPacked()) {
         at = Append(at, "\"/>");
     } else {
         at = Append(Packed().Format(Append(at, "\"><v>")), "</v></c>");
@@ -86,27 +86,28 @@ void CT_c::WriteElement(XmlWriter& out, std::string_view rowNumber) const {
 }
 
 void CT_c::WriteWithBody(XmlWriter& out, std::string_view reference) const {
+    const Body& body = *GetBody();
     out.StartElement("c");
     out.Attribute("r", reference);
-    if (m_style >= 0) out.Attribute("s", iToBstr(m_style));
-    if (m_type != CellType::Absent) out.Attribute("t", NameOf(m_type));
-    if (m_body->extras) m_body->extras->WriteAttributes(out);
+    if (Style() >= 0) out.Attribute("s", iToBstr(Style()));
+    if (Type() != CellType::Absent) out.Attribute("t", NameOf(Type()));
+    if (body.extras) body.extras->WriteAttributes(out);
 
-    if (m_body->formula) m_body->formula->WriteElement(out);
-    if (m_packing != Packing::None) {
+    if (body.formula) body.formula->WriteElement(out);
+    if (IsPacked()) {
         char text[PackedNumber::kMaxLength + 8];
         out.Raw({text, Append(Packed().Format(Append(text, "<v>")), "</v>")});
-    } else if (m_body->value) {
-        out.Raw(m_body->value->m_preserveSpace ? R"(<v xml:space="preserve">)" : "<v>");
-        out.Text(m_body->value->m_text);
+    } else if (body.value) {
+        out.Raw(body.value->m_preserveSpace ? R"(<v xml:space="preserve">)" : "<v>");
+        out.Text(body.value->m_text);
         out.Raw("</v>");
     }
-    if (m_body->inlineText) {
+    if (body.inlineText) {
         out.Raw("<is><t>");
-        out.Text(*m_body->inlineText);
+        out.Text(*body.inlineText);
         out.Raw("</t></is>");
     }
-    if (m_body->extras) m_body->extras->WriteChildren(out);
+    if (body.extras) body.extras->WriteChildren(out);
     out.EndElement("c");
 }
 

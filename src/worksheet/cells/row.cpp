@@ -3,15 +3,36 @@
 #include <algorithm>
 
 #include "foundation/number_text.h"
-#include "foundation/xml_tokenizer.h"
-#include "foundation/xml_writer.h"
-#include "platform/error.h"
 #include "worksheet/worksheet.h"
 
 namespace tabrix {
 
-CT_sheetData& CT_row::SheetData() const {
-    return static_cast<CT_sheetData&>(*Parent());
+void CT_row::SetModify() {
+    if (m_sheetData) m_sheetData->SetModify();
+}
+
+CT_row::Extras& CT_row::OwnExtras() {
+    if (m_extras.use_count() != 1) {
+        auto own = std::make_shared<Extras>();
+        if (m_extras) own->CopyFrom(*m_extras);
+        m_extras = std::move(own);
+    }
+    return *m_extras;
+}
+
+std::string_view CT_row::GetAttribute(std::string_view name) const {
+    return m_extras ? m_extras->GetUnboundAttribute(name) : std::string_view();
+}
+
+void CT_row::SetAttribute(std::string_view name, std::string_view value) {
+    if (GetAttribute(name) == value) return;
+    OwnExtras().SetAttribute(name, value);
+    SetModify();
+}
+
+void CT_row::CopyFrom(const CT_row& source) {
+    m_extras = source.m_extras;
+    SetModify();
 }
 
 std::vector<CT_c>::iterator CT_row::LowerBound(int column) {
@@ -68,66 +89,15 @@ void CT_row::ShiftCellsForColumnDelete(int column, int count) {
     for (CT_c& cell : Cells(column, kLastColumn)) cell.SetColumn(cell.Column() - count);
 }
 
-int CT_row::InheritedStyle(int column) {
-    for (const auto& [name, value] : AttributeRecords()) {
-        if (name == "s" && ToInt(value, -1) >= 0) return ToInt(value);
-    }
-    return SheetData().Worksheet().GetColXfNo(column);
+int CT_row::InheritedStyle(int column) const {
+    const int own = m_extras ? ToInt(GetAttribute("s"), -1) : -1;
+    return own >= 0 ? own : SheetData().Worksheet().GetColXfNo(column);
 }
 
-std::optional<double> CT_row::VisibleHeight() {
+std::optional<double> CT_row::VisibleHeight() const {
     if (ToBool(GetAttribute("hidden"))) return 0;
     const std::string_view height = GetAttribute("ht");
     return height.empty() ? std::nullopt : std::optional(ToDouble(height));
-}
-
-void CT_row::AddReadCell(CT_c cell) {
-    const auto place = LowerBound(cell.Column());
-    if (place != m_cells.end() && place->Column() == cell.Column()) Fail("two cells have one position");
-    m_cells.insert(place, std::move(cell));
-}
-
-/// A file may state a row twice, and a cell may name another row than the one that it stands in.
-void CT_row::ReadRow(CKesXml& xml) {
-    const bool fresh = AttributeRecords().empty();
-    m_writeSpans = false;
-    for (const auto& [name, value] : xml.Token().attributes) {
-        if (name == "spans") {
-            m_writeSpans = true;
-        } else if (fresh && name != "r") {
-            AddAttribute(name, value);
-        }
-    }
-
-    int column = -1;
-    for (const int level = xml.Token().level + 1; xml.NextChild(level);) {
-        if (!xml.Token().IsTag()) continue;
-        if (xml.Token().name != "c") {
-            if (LocalName(xml.Token().name) == "c") Fail("a cell carries a prefix");
-            AddXmlChild(xml);
-            continue;
-        }
-        CT_c cell;
-        const CellRef position = cell.ReadXml(xml).value_or(CellRef{column + 1, m_index});
-        if (!position.InSheet()) Fail("a cell lies outside the sheet");
-        cell.SetColumn(column = position.column);
-        if (const CT_f* formula = cell.Formula()) SheetData().NoteSharedIndex(formula->SharedIndex());
-        (position.row == m_index ? *this : SheetData().PlaceRow(position.row)).AddReadCell(std::move(cell));
-    }
-}
-
-void CT_row::WriteElement(XmlWriter& out) {
-    const std::string number = iToBstr(m_index + 1);
-    out.StartElement("row");
-    out.Attribute("r", number);
-    if (m_writeSpans && !m_cells.empty()) {
-        out.Attribute("spans",
-                      iToBstr(m_cells.front().Column() + 1) + ':' + iToBstr(m_cells.back().Column() + 1));
-    }
-    WriteAttributes(out);
-    for (const CT_c& cell : m_cells) cell.WriteElement(out, number);
-    WriteChildren(out);
-    out.EndElement("row");
 }
 
 }  // namespace tabrix

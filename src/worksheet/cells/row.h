@@ -8,16 +8,29 @@
 namespace tabrix {
 
 class CT_sheetData;
+struct CXmlToken;
 
-/// A row. A sheet may have a million, so it has no fields for its attributes ("ht", "hidden", "s" and so
-/// on): use GetAttribute and SetAttribute. "r" and "spans" are written from its index and its cells.
-class CT_row : public CXlsxBase {
+/// A row. A sheet may have a million, so it is no element: it has little more than its index and its cells,
+/// from which "r" and "spans" are written. Rows that were read with the same other attributes ("ht",
+/// "hidden", "s" and so on), or copied from each other, share them until one is changed.
+class CT_row {
 public:
-    explicit CT_row(int index = 0) : CXlsxBase("row"), m_index(index) {}
+    explicit CT_row(int index = 0, CT_sheetData* sheetData = nullptr)
+        : m_sheetData(sheetData), m_index(index) {}
 
     int Index() const { return m_index; }
     /// For a row of a sheet; a copy that is kept elsewhere has none.
-    CT_sheetData& SheetData() const;
+    CT_sheetData& SheetData() const { return *m_sheetData; }
+    /// Marks its sheet.
+    void SetModify();
+
+    /// Empty when it is absent.
+    std::string_view GetAttribute(std::string_view name) const;
+    /// An empty value removes the attribute.
+    void SetAttribute(std::string_view name, std::string_view value);
+    void RemoveAttribute(std::string_view name) { SetAttribute(name, {}); }
+    /// Takes all of `source` but its index and its cells.
+    void CopyFrom(const CT_row& source);
 
     /// In the order of their columns, which whoever renumbers them must keep.
     std::span<CT_c> Cells() { return m_cells; }
@@ -36,22 +49,32 @@ public:
     void ShiftCellsForColumnDelete(int column, int count);
 
     /// The format that an empty place in this row shows: the row's, else the column's, else -1.
-    int InheritedStyle(int column);
+    int InheritedStyle(int column) const;
     /// In points; 0 for a hidden row, nothing for one without a height of its own.
-    std::optional<double> VisibleHeight();
+    std::optional<double> VisibleHeight() const;
 
-    void WriteElement(XmlWriter& out) override;
+    void WriteElement(XmlWriter& out) const;
 
 private:
     friend class CT_sheetData;
 
-    std::vector<CT_c>::iterator LowerBound(int column);
-    void ReadRow(CKesXml& xml);
-    void AddReadCell(CT_c cell);
+    /// The attributes, and the children that are not cells.
+    struct Extras : CXlsxBase {
+        using CXlsxBase::AddXmlChild, CXlsxBase::WriteAttributes, CXlsxBase::WriteChildren;
+    };
 
-    bool m_writeSpans = true;
-    int m_index;
+    /// Shared with no other row, so that they can be changed.
+    Extras& OwnExtras();
+    std::vector<CT_c>::iterator LowerBound(int column);
+    void ReadRow(CKesXml& xml, const CT_row* previous);
+    void ReadAttributes(const CXmlToken& tag, const CT_row* previous);
+    void AddReadCell(CT_c&& cell);
+
     std::vector<CT_c> m_cells;
+    std::shared_ptr<Extras> m_extras;
+    CT_sheetData* m_sheetData;
+    int m_index;
+    bool m_writeSpans = true;
 };
 
 }  // namespace tabrix

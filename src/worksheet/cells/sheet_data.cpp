@@ -41,8 +41,7 @@ CT_row& CT_sheetData::PlaceRow(int index) {
     const auto place = LowerBound(index);
     if (place != m_rows.end() && (*place)->Index() == index) return **place;
 
-    auto row = std::make_unique<CT_row>(index);
-    row->SetNameAndParent(this, "row");
+    auto row = std::make_unique<CT_row>(index, this);
     // Rows tend to be as wide as the one before, so that this is the only time that their cells allocate.
     if (m_recent != m_rows.end())
         row->m_cells.reserve(std::min<std::size_t>((*m_recent)->m_cells.size(), 64));
@@ -132,12 +131,13 @@ std::optional<Area> CT_sheetData::UsedArea() const {
 
 void CT_sheetData::ReadXml(CKesXml& xml) {
     ReadXmlAttributes(xml);
-    int index = -1;
+    const CT_row* previous = nullptr;
     for (const int level = xml.Token().level + 1; xml.NextChild(level);) {
         if (!xml.Token().IsTag()) continue;
         if (xml.Token().name == "row") {
-            index = StatedRowIndex(xml, index + 1);
-            PlaceRow(index).ReadRow(xml);
+            CT_row& row = PlaceRow(StatedRowIndex(xml, previous ? previous->Index() + 1 : 0));
+            row.ReadRow(xml, previous);
+            previous = &row;
         } else if (LocalName(xml.Token().name) == "row") {
             Fail("a row carries a prefix");
         } else {

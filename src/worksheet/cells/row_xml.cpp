@@ -1,0 +1,88 @@
+// A row as XML.
+#include <algorithm>
+
+#include "foundation/number_text.h"
+#include "foundation/xml_tokenizer.h"
+#include "foundation/xml_writer.h"
+#include "platform/error.h"
+#include "worksheet/worksheet.h"
+
+namespace tabrix {
+namespace {
+
+/// The others are written from the row's index and cells.
+bool IsKeptAttribute(const CXmlToken::Attribute& attribute) {
+    return attribute.name != "r" && attribute.name != "spans";
+}
+
+/// Whether an element has nothing but the attributes that are kept of a row's start tag.
+bool HoldsJust(const CXlsxBase& element, const CXmlToken& tag) {
+    auto record = element.AttributeRecords().begin();
+    const auto end = element.AttributeRecords().end();
+    for (const CXmlToken::Attribute& attribute : tag.attributes) {
+        if (!IsKeptAttribute(attribute)) continue;
+        if (record == end || record->name != attribute.name || record->value != attribute.value) return false;
+        ++record;
+    }
+    return record == end && !element.GetFirstChild();
+}
+
+}  // namespace
+
+void CT_row::ReadAttributes(const CXmlToken& tag, const CT_row* previous) {
+    m_writeSpans = std::ranges::count(tag.attributes, "spans", &CXmlToken::Attribute::name) > 0;
+    if (m_extras && !m_extras->AttributeRecords().empty()) return;
+    if (!m_extras && previous && previous->m_extras && HoldsJust(*previous->m_extras, tag)) {
+        m_extras = previous->m_extras;
+        return;
+    }
+    for (const CXmlToken::Attribute& attribute : tag.attributes) {
+        if (IsKeptAttribute(attribute)) OwnExtras().AddAttribute(attribute.name, attribute.value);
+    }
+}
+
+void CT_row::AddReadCell(CT_c&& cell) {
+    const auto place = LowerBound(cell.Column());
+    if (place != m_cells.end() && place->Column() == cell.Column()) Fail("two cells have one position");
+    // It would read as empty now, and as some other text once strings are added.
+    if (const auto index = cell.SharedStringIndex();
+        index && !SheetData().Worksheet().Book().GetSharedString(*index))
+        Fail("a cell names a shared string that is missing");
+    if (const CT_f* formula = cell.Formula()) SheetData().NoteSharedIndex(formula->SharedIndex());
+    m_cells.insert(place, std::move(cell));
+}
+
+/// A file may state a row twice, and a cell may name another row than the one that it stands in.
+void CT_row::ReadRow(CKesXml& xml, const CT_row* previous) {
+    ReadAttributes(xml.Token(), previous);
+    int column = -1;
+    for (const int level = xml.Token().level + 1; xml.NextChild(level);) {
+        if (!xml.Token().IsTag()) continue;
+        if (xml.Token().name != "c") {
+            if (LocalName(xml.Token().name) == "c") Fail("a cell carries a prefix");
+            OwnExtras().AddXmlChild(xml);
+            continue;
+        }
+        CT_c cell;
+        const CellRef position = cell.ReadXml(xml).value_or(CellRef{column + 1, m_index});
+        if (!position.InSheet()) Fail("a cell lies outside the sheet");
+        cell.SetColumn(column = position.column);
+        (position.row == m_index ? *this : SheetData().PlaceRow(position.row)).AddReadCell(std::move(cell));
+    }
+}
+
+void CT_row::WriteElement(XmlWriter& out) const {
+    const std::string number = iToBstr(m_index + 1);
+    out.StartElement("row");
+    out.Attribute("r", number);
+    if (m_writeSpans && !m_cells.empty()) {
+        out.Attribute("spans",
+                      iToBstr(m_cells.front().Column() + 1) + ':' + iToBstr(m_cells.back().Column() + 1));
+    }
+    if (m_extras) m_extras->WriteAttributes(out);
+    for (const CT_c& cell : m_cells) cell.WriteElement(out, number);
+    if (m_extras) m_extras->WriteChildren(out);
+    out.EndElement("row");
+}
+
+}  // namespace tabrix
