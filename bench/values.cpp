@@ -54,7 +54,8 @@ const Workload kWriteA1("write-a1", [](DavoVodu& report, const Job& job) {
 
 const Workload kStrings("strings", [](DavoVodu& report, const Job& job) {
     Create(report, job);
-    for (int i = 0; i < job.size; ++i) report.Pos(i % kWidth, i / kWidth).set_Str("text " + std::to_string(i));
+    for (int i = 0; i < job.size; ++i)
+        report.Pos(i % kWidth, i / kWidth).set_Str("text " + std::to_string(i));
     Expect(report.SharedStringCount() == job.size, "the number of strings");
     Save(report);
 });

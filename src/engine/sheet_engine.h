@@ -187,7 +187,6 @@ public:
 private:
     friend class CXlsxBookData;
 
-
     /// Gives each cell the format that `change` makes of its present one.
     bool ApplyStyle(const Area& area, const std::function<bool(CXFKey&)>& change);
     bool MergeBorder(CXFKey& xf, const CBorderKey& border);

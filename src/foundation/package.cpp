@@ -79,8 +79,9 @@ bool CXlsxZip::AddMembers(std::vector<NamedZipMember>&& members) {
 }
 
 bool CXlsxZip::VerifyUnreadParts() const {
-    return std::ranges::all_of(
-        m_entries, [](const auto& entry) { return !entry->m_isUnverified || entry->m_member.Unpack(nullptr); });
+    return std::ranges::all_of(m_entries, [](const auto& entry) {
+        return !entry->m_isUnverified || entry->m_member.Unpack(nullptr);
+    });
 }
 
 void CXlsxZip::CreateXmlx(int version) {

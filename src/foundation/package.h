@@ -23,8 +23,8 @@ public:
     bool LoadXmlx(const std::string& path, std::string_view password = {});
     /// As LoadXmlx, from the bytes of a zip.
     bool LoadArchive(std::string_view archive);
-    /// A load leaves it to their readers to find damage in large XML parts. This finds it in those that nobody
-    /// has read: false when there is any.
+    /// A load leaves it to their readers to find damage in large XML parts. This finds it in those that
+    /// nobody has read: false when there is any.
     bool VerifyUnreadParts() const;
     /// Replaces the content by the parts of a new book without sheets: 2010, 2013, -2013 (strict), else 2007.
     void CreateXmlx(int version);

@@ -44,12 +44,13 @@ std::string_view CXmlsEntry::Bytes() {
 
 bool CXmlsEntry::Feed(CKesXml& xml) {
     if (m_bytes || !m_isPacked || m_member.info.size <= kPieceSize) return xml.SetBuffer(Bytes());
-    return xml.SetSource([this, unpacker = std::make_shared<ZipMemberUnpacker>(m_member)](std::string& bytes) {
-        if (unpacker->Remaining() == 0) return false;
-        if (!unpacker->Append(bytes, kPieceSize)) Fail("A part can't be inflated");
-        if (unpacker->Remaining() == 0) m_isUnverified = false;
-        return true;
-    });
+    return xml.SetSource(
+        [this, unpacker = std::make_shared<ZipMemberUnpacker>(m_member)](std::string& bytes) {
+            if (unpacker->Remaining() == 0) return false;
+            if (!unpacker->Append(bytes, kPieceSize)) Fail("A part can't be inflated");
+            if (unpacker->Remaining() == 0) m_isUnverified = false;
+            return true;
+        });
 }
 
 void CXmlsEntry::SetBytes(std::string bytes) {

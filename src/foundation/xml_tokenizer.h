@@ -41,7 +41,8 @@ public:
 
     /// Borrows the bytes. False when they are not XML text in an encoding that we read.
     bool SetBuffer(std::string_view bytes);
-    /// The same for bytes that arrive piece by piece. Of those in UTF-8 it holds only a piece or two at a time.
+    /// The same for bytes that arrive piece by piece. Of those in UTF-8 it holds only a piece or two at a
+    /// time.
     bool SetSource(Source source);
     /// After SetBuffer: the part's text in UTF-8.
     std::string_view Document() const { return m_document; }

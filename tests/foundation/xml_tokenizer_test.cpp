@@ -1,5 +1,7 @@
 #include "foundation/xml_tokenizer.h"
 
+#include <utility>
+
 #include "foundation/package.h"
 #include "platform/text.h"
 #include "platform/xml_escape.h"
@@ -11,10 +13,9 @@ namespace {
 using namespace std::string_literals;
 
 /// The document in a notation that keeps only what a parser delivers, or "refused".
-std::string Tokens(std::string_view bytes) {
-    CKesXml xml;
+std::string ReadTokens(CKesXml& xml) {
     std::string tokens;
-    for (xml.SetBuffer(bytes); xml.Next();) {
+    while (xml.Next()) {
         const CXmlToken& token = xml.Token();
         if (token.IsTag()) {
             tokens.append("(").append(token.name);
@@ -26,6 +27,22 @@ std::string Tokens(std::string_view bytes) {
         }
     }
     return xml.SkipToEnd() ? tokens : "refused";
+}
+
+/// They must be the same when all that follows the first tag arrives in tiny pieces.
+std::string Tokens(std::string_view bytes) {
+    CKesXml xml;
+    xml.SetBuffer(bytes);
+    std::string tokens = ReadTokens(xml);
+    std::size_t size = std::min(bytes.find('>'), bytes.size()) + 1;
+    xml.SetSource([&](std::string& buffer) {
+        const std::string_view piece = bytes.substr(0, std::exchange(size, 1 + bytes.size() / 1000));
+        buffer += piece;
+        bytes.remove_prefix(piece.size());
+        return !piece.empty();
+    });
+    EXPECT_TRUE(ReadTokens(xml) == tokens) << "in pieces: " << tokens.substr(0, 200);
+    return tokens;
 }
 
 void AppendTokens(const CXlsxNode& node, std::string& tokens) {
@@ -48,6 +65,7 @@ TEST(Tokenizer, ReadsWhatAParserReads) {
         {"<a\tb='1>\"'\n c = \"&amp;lt;\"/>", "(a b=1>\" c=&lt;|)"},
         {"\xEF\xBB\xBF<?xml version='1.0'?><!-- <b> --><a>x<?p ?>y<![CDATA[<&>]]></a ><!---->\n",
          "(a|xy<&>)"},
+        {"<a><bb><!--<<<<<<-->あ<?p <<<<?><![CDATA[<<<<<<]]></bb><c>1</c></a>", "(a|(bb|あ<<<<<<)(c|1))"},
         {"<a b='1\r\n2&#10;'>1\r\n2\r3&#13;&#x1F600;</a>", "(a b=1 2\n|1\n2\n3\r😀)"},
         {"\xFF\xFE<\0a\0>\0\x42\x30<\0/\0a\0>\0"s, "(a|あ)"},
         {"<?xml version='1.0' encoding='ISO-8859-1'?><a>\xE9</a>", "(a|é)"},
