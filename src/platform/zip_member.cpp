@@ -3,7 +3,6 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <bit>
 #include <limits>
 #include <new>
 #include <utility>
@@ -14,7 +13,7 @@ namespace tabrix {
 namespace {
 
 constexpr int kRawDeflate = -MAX_WBITS;
-constexpr int kFewestWindowBits = 10;
+constexpr int kSmallWindowBits = 12;
 constexpr std::uint32_t kLargestWindow = 1 << MAX_WBITS;
 constexpr int kFullMemoryLevel = 8;
 constexpr std::size_t kChunkSize = 32768;
@@ -35,6 +34,12 @@ void SetInput(z_stream& stream, std::string_view bytes) {
 void SetOutput(z_stream& stream, char* buffer, std::size_t size) {
     stream.next_out = reinterpret_cast<Bytef*>(buffer);
     stream.avail_out = size;
+}
+
+/// Grows fourfold, because room that is never written to costs nothing, unlike each copy.
+void AppendGrowing(std::string& bytes, std::string_view more) {
+    if (bytes.size() + more.size() > bytes.capacity()) bytes.reserve(4 * bytes.size() + more.size());
+    bytes += more;
 }
 
 }  // namespace
@@ -121,7 +126,7 @@ ZipMember ZipMemberPacker::Finish() {
 void ZipMemberPacker::StartDeflating() {
     if (m_stream || m_member.info.method == kZipStored) return;
     // Setting up tables of the full size takes longer than deflating a small part.
-    const int windowBits = std::clamp<int>(std::bit_width(m_member.info.size), kFewestWindowBits, MAX_WBITS);
+    const int windowBits = m_member.info.size < kLargestWindow ? kSmallWindowBits : MAX_WBITS;
     const int memoryLevel = kFullMemoryLevel - (MAX_WBITS - windowBits);
     m_stream.reset(new z_stream{});
     if (deflateInit2(m_stream.get(), Z_BEST_SPEED, Z_DEFLATED, -windowBits, memoryLevel,
@@ -137,7 +142,7 @@ void ZipMemberPacker::Deflate(std::string_view bytes, int flush) {
     do {
         SetOutput(*m_stream, chunk, sizeof chunk);
         deflate(m_stream.get(), flush);
-        m_member.packed.append(chunk, sizeof chunk - m_stream->avail_out);
+        AppendGrowing(m_member.packed, {chunk, sizeof chunk - m_stream->avail_out});
     } while (m_stream->avail_out == 0);
 }
 

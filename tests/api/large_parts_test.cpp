@@ -1,4 +1,5 @@
-// What saves memory in large books must not show: parts that are read piece by piece, rows that share attributes.
+// What saves memory in large books must not show: parts that are read piece by piece, rows that share
+// attributes.
 #include "foundation/package.h"
 #include "platform/text.h"
 #include "platform/whole_file.h"

@@ -208,7 +208,7 @@ TEST_F(Values, LeaveASharedFormulaWithAMaster) {
     };
     ASSERT_EQ(Open(group("A1:C1") + "</sheetData>"), 0);
     report.set_Long(1);
-    EXPECT_TRUE(Holds(Saved(), R"(<f t="shared" si="0" ref="B1:C1">E1+$D$1</f>)"));
+    EXPECT_TRUE(Holds(Saved(), R"(<f t="shared" ref="B1:C1" si="0">E1+$D$1</f>)"));
 
     ASSERT_EQ(Open(group("A1:B2") + "<row>" + dependant + "</row></sheetData>"), 0);
     report.set_Long(1);

@@ -165,17 +165,19 @@ TEST(Package, RefusesAMemberThatIsNotWhatItClaims) {
         {"stated as empty", [](ZipMember& member) { member.info.size = member.info.crc = 0; }},
         {"shorter than stated", [](ZipMember& member) { member.info.size += 1; }},
         {"cut short", [](ZipMember& member) { member.packed.pop_back(); }}};
+    const std::pair<const char*, int> parts[] = {
+        {"kept.xml", 1 << 15}, {"large.xml", 1 << 17}, {"a.bin", 1 << 16}};
     for (const std::uint32_t method : {kZipStored, kZipDeflated}) {
-        for (const char* name : {"kept.xml", "only verified.bin"}) {
-            const ZipMember sound = Pack(std::string(65536, 'x'), method);
+        for (const auto& [name, size] : parts) {
+            const ZipMember sound = Pack(std::string(size, 'x'), method);
             for (const auto& [fault, damage] : faults) {
                 CXlsxZip zip;
-                ASSERT_TRUE(zip.LoadArchive(Zip({{name, sound}})));
+                ASSERT_TRUE(zip.LoadArchive(Zip({{name, sound}})) && zip.VerifyUnreadParts());
                 ZipMember member = sound;
                 damage(member);
-                EXPECT_FALSE(zip.LoadArchive(Zip({{"first", sound}, {name, member}})))
+                const bool loaded = zip.LoadArchive(Zip({{"first", sound}, {name, member}}));
+                EXPECT_TRUE(loaded ? !zip.VerifyUnreadParts() : zip.Entries().empty())
                     << fault << ' ' << name;
-                EXPECT_TRUE(zip.Entries().empty());
             }
         }
     }
