@@ -29,12 +29,12 @@ class DavoVoduState;
 ///
 /// Columns, rows and sheets are counted from 0. Lengths of text are counted in UTF-16 units.
 ///
-/// Errors: no member but `GetTextBoxData` throws for misuse or bad input. A member sets the error number (the
-/// numbers in these comments are those of `xlErrorNo`), which the caller reads right after the call: one that
-/// succeeds sets 0 only where its comment says so. Every member that needs a book sets 1 when none is open,
-/// and every member that needs a sheet sets 4 when there is no current one. Text that isn't UTF-8 sets 34.
-/// Running out of memory throws `std::bad_alloc`; the book may then be half edited, and should be closed
-/// without saving.
+/// Errors: no member throws for misuse or bad input. It sets the error number (the numbers in these comments
+/// are those of `xlErrorNo`), which the caller reads right after the call: a member that succeeds sets 0 only
+/// where its comment says so. Every member that needs a book sets 1 when none is open, and every member that
+/// needs a sheet sets 4 when there is no current one. Text that isn't UTF-8 sets 34. Running out of memory
+/// throws `std::bad_alloc`; a book that was being edited is then freed unsaved, as by `ReleaseReport`, so
+/// that a half-edited one is never saved.
 ///
 /// Threads: an object is used by one thread at a time. Separate objects can be used side by side.
 class TABRIX_API DavoVodu {
@@ -71,7 +71,8 @@ public:
     // The forms without a save path save into a temporary file (see `GetFileName`), which a `CloseBook` with
     // a stream hands over and deletes.
 
-    /// A new book of so many sheets; 3 when `sheets` is less than 1.
+    /// A new book of so many sheets; 3 when `sheets` is less than 1. A package holds some 65000 at most (else
+    /// 1).
     int CreateBook(int sheets, xlVersion version);
     int CreateBook(Text path, int sheets, xlVersion version);
     /// Opens a book that is never saved.
@@ -198,7 +199,8 @@ public:
     /// "=".
     void set_Value(const Value& value);
     /// A formula in the file's notation (English names, commas), with or without its "=". It is not checked.
-    /// 34 when it is empty or longer than 8192 characters, 100 when it is a single character.
+    /// 34 when it is empty or longer than 8192 characters, 100 when it is a single character. An array
+    /// formula in whose range another formula stands is saved for its first cell alone.
     void set_Func(Text formula);
     /// The same with the result to show until the book is calculated. 7 for one that is not finite.
     void Func2(Text formula, const Value& cachedResult);
@@ -249,8 +251,8 @@ public:
     // leaves the rest of each cell's format as it is, and sets 0. An empty place becomes a cell, which starts
     // from the format of its row or column. A value that its enumeration lacks sets 34 and changes nothing.
     // A setter stops with 32 at an area that isn't wholly in the sheet, with 37 at an unknown variable, and
-    // with 33 (at a variable, 37) where the book lacks its styles, or the font or fill that a cell names.
-    // The alpha of a `Color` is ignored.
+    // with 33 (at a variable, 37) where the book lacks its styles, or the font or fill that a cell names,
+    // or would come to have more than 65490 cell formats. The alpha of a `Color` is ignored.
 
     /// A number format code of 1 to 255 characters (else 34), such as "#,##0.00". It is not checked. The
     /// Japanese "G/標準" and colour names in square brackets ("[赤]") are stored in English.
@@ -284,7 +286,8 @@ public:
     /// Whether the cell is read-only while its sheet is protected.
     void set_Locked(bool locked);
     /// Merges each selected range, or undoes the merges that it touches. 34 for a single cell or a variable,
-    /// 33 for a range that overlaps a merged one.
+    /// 33 for a range that overlaps a merged one or a table. Merged ranges that a paste or a move has brought
+    /// into a table are undone at the save.
     void set_Joint(bool merge);
     /// Gives the cells a format that the book has (else 34); see `get_AttrNo`. 5 for an unknown variable.
     void set_AttrNo(int xf);
@@ -495,7 +498,7 @@ public:
     /// False when there is no text box at `pos`. An added line or shape is a text box without paragraphs.
     bool GetTextBoxInfo(int pos, TextBoxInfo& textboxinfo);
     /// Run `col` of paragraph `row`; of a template variable, what was written into it. Does nothing when
-    /// there is no object at `pos`, and throws `XlsxException` (`kInvalidArgument`) when it has no such run.
+    /// there is no object at `pos`, and sets 34 when it has no such run.
     void GetTextBoxData(int pos, int row, int col, TextBoxData& textboxdata);
     /// The size of the first `count` characters of `str` in the font `hobj`. The device keeps its own font.
     /// 34, and no size, when the text doesn't have that many.

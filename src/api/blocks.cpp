@@ -4,14 +4,14 @@
 namespace Quillmark::Tabrix7::Xlsx::IO {
 
 void DavoVodu::Clear() {
-    if (CXlsxSheetData* sheet = m_state->Sheet()) {
+    if (const auto sheet = m_state->EditSheet()) {
         m_state->Report(sheet->BlockClear(m_state->m_cell.GetCellScope(*sheet)), xlErrorNo::ClearFailed);
     }
 }
 
 void DavoVodu::Clear(xlClearMode mode) {
     if (mode == xlClearMode::All) return Clear();
-    CXlsxSheetData* sheet = m_state->Sheet();
+    const auto sheet = m_state->EditSheet();
     if (!sheet) return;
     const Area area = m_state->m_cell.GetCellScope(*sheet);
     if (!m_state->Report(area.InSheet(), xlErrorNo::ClearFailed)) return;
@@ -21,7 +21,7 @@ void DavoVodu::Clear(xlClearMode mode) {
 }
 
 void DavoVodu::Copy(Text target) {
-    CXlsxSheetData* sheet = m_state->Sheet();
+    const auto sheet = m_state->EditSheet();
     if (!sheet || !m_state->IsValidText(target)) return;
     const bool paste = !target.View().empty();
     CellExpression expression = m_state->m_cell;
@@ -36,7 +36,7 @@ void DavoVodu::Copy(Text target) {
 }
 
 void DavoVodu::Paste() {
-    if (CXlsxSheetData* sheet = m_state->Sheet()) {
+    if (const auto sheet = m_state->EditSheet()) {
         m_state->Report(sheet->BlockPaste(m_state->m_cell.GetCurrentPos(*sheet)), xlErrorNo::PasteFailed);
     }
 }

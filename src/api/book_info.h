@@ -39,7 +39,6 @@ struct tagBOOKINFO {
     /// Set when the save path is a temporary file, whose content goes to the caller's stream at the close.
     std::unique_ptr<CXlsTemporaryFile> streamOnClose;
 
-    std::string defaultFontName = "ＭＳ Ｐゴシック";
     double defaultFontSize = 11;
     /// In 1/256 of a character, and in pixels; 0 until they are computed.
     int defaultColumnWidth = 0;

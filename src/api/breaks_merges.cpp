@@ -16,7 +16,7 @@ void FillBreaks(std::span<int> breaks, int count, const Item& item) {
 }  // namespace
 
 void DavoVodu::set_Break(bool on) {
-    CXlsxSheetData* sheet = m_state->Sheet();
+    const auto sheet = m_state->EditSheet();
     if (!sheet) return;
     const CellRef cell = m_state->m_cell.GetCurrentPos(*sheet);
     if (cell.column >= 0) sheet->Worksheet().SetColBreak(cell.column, !on);

@@ -3,6 +3,7 @@
 
 #include "api/linked_properties.h"
 #include "api/state.h"
+#include "platform/error.h"
 
 namespace Quillmark::Tabrix7::Xlsx::IO {
 namespace {
@@ -27,7 +28,7 @@ bool CopyToStream(const std::string& path, std::ostream& output) try {
 xlErrorNo CloseBook(tagBOOKINFO& record, bool save, std::ostream* output) {
     if (!record.book) return xlErrorNo::NoBook;
     if (!save || record.openMode == OpenMode::Read) return xlErrorNo::None;
-    if (!SaveBook(record)) return xlErrorNo::WriteFailed;
+    if (!Succeeds([&] { return SaveBook(record); })) return xlErrorNo::WriteFailed;
     if (!record.streamOnClose) return xlErrorNo::None;
     if (output)
         return CopyToStream(record.savePath, *output) ? xlErrorNo::None : xlErrorNo::StreamWriteFailed;

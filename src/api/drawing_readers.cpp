@@ -6,7 +6,6 @@
 #include "foundation/number_text.h"
 #include "model/simple_types.h"
 #include "model/styles/color_conversion.h"
-#include "platform/error.h"
 #include "platform/text.h"
 
 namespace Quillmark::Tabrix7::Xlsx::IO {
@@ -165,9 +164,8 @@ void TurnAlignments(TextBoxInfo& info, bool anchorCenter) {
 }
 
 template <class T>
-const T& ItemAt(const std::vector<T>& items, int index) {
-    if (index < 0 || index >= std::ssize(items)) FailArgument("the text box has no such run");
-    return items[index];
+const T* ItemAt(const std::vector<T>& items, int index) {
+    return index >= 0 && index < std::ssize(items) ? &items[index] : nullptr;
 }
 
 const CXlsxDrawValue* ObjectAt(DavoVoduState& state, int pos) {
@@ -220,7 +218,9 @@ bool DavoVodu::GetTextBoxInfo(int pos, TextBoxInfo& textboxinfo) {
 void DavoVodu::GetTextBoxData(int pos, int row, int col, TextBoxData& textboxdata) {
     const CXlsxDrawValue* value = ObjectAt(*m_state, pos);
     if (!value) return;
-    const CXlsxDrawTxBody_r& run = ItemAt(ItemAt(value->text.paragraphs, row).runs, col);
+    const auto* paragraph = ItemAt(value->text.paragraphs, row);
+    if (!m_state->Require(paragraph && ItemAt(paragraph->runs, col), xlErrorNo::InvalidArgument)) return;
+    const CXlsxDrawTxBody_r& run = paragraph->runs[col];
     // Filling a variable changes the first run's element, and not its record.
     textboxdata.strText = row == 0 && col == 0 ? value->liveText->FirstRun()->PlainText() : run.text;
     if (!run.latin.typeface.empty()) textboxdata.strFontName = run.latin.typeface;

@@ -8,6 +8,7 @@
 #include "foundation/number_text.h"
 #include "foundation/text_limits.h"
 #include "model/simple_types.h"
+#include "platform/error.h"
 
 namespace Quillmark::Tabrix7::Xlsx::IO {
 namespace {
@@ -32,7 +33,7 @@ std::string RgbText(int color) {
 class NewObject {
 public:
     NewObject(DavoVoduState& state, const XlsxDrawValue& look)
-        : m_state(state), m_sheet(state.Sheet()), m_look(look) {}
+        : m_state(state), m_sheet(state.EditSheet()), m_look(look) {}
 
     NewObject& Picture(Text fileName) {
         m_value.kind = DrawKind::Picture;
@@ -87,7 +88,8 @@ public:
 
     void Add(Point start, Point end, Size size, int rowOffset) {
         Require(m_sheet && Place(start, end, size) && MoveDown(rowOffset), xlErrorNo::OutsideSheet);
-        Require(m_sheet && m_sheet->CreateDrawData(m_value), xlErrorNo::WriteFailed);
+        Require(m_sheet && Succeeds([&] { return m_sheet->CreateDrawData(m_value); }),
+                xlErrorNo::WriteFailed);
     }
 
 private:
@@ -128,7 +130,7 @@ private:
 
     DavoVoduState& m_state;
     /// Null when a step has failed.
-    CXlsxSheetData* m_sheet;
+    Editing<CXlsxSheetData> m_sheet;
     const XlsxDrawValue& m_look;
     CXlsxDrawValue m_value;
 };

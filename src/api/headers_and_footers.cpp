@@ -27,7 +27,7 @@ bool AreValid(DavoVoduState& state, const GivenSections& given) {
 }
 
 void SetHeaderFooterEx(DavoVoduState& state, const GivenSections& given, Edge edge, xlHeaderFooterType type) {
-    const CXlsxSheetData* sheet = state.Sheet();
+    const auto sheet = state.EditSheet();
     const bool knownType = type >= xlHeaderFooterType::Odd && type <= xlHeaderFooterType::First;
     if (!sheet || !AreValid(state, given) || !state.Require(knownType, xlErrorNo::WriteFailed)) return;
 
@@ -88,8 +88,8 @@ void DavoVodu::Footer2(Text left, Text center, Text right, xlHeaderFooterType ty
 }
 
 void DavoVodu::set_HeaderFooterMode(xlHeaderFooterMode mode) {
-    const CXlsxSheetData* sheet = m_state->Sheet();
-    if (!m_state->Require(sheet, xlErrorNo::NoSheet)) return;
+    const auto sheet = m_state->EditSheet();
+    if (!m_state->Require(sheet != nullptr, xlErrorNo::NoSheet)) return;
     const auto has = [&](xlHeaderFooterMode bit) { return (mode | bit) == mode; };
     sheet->Worksheet().SetHeaderFooterMode(
         {has(xlHeaderFooterMode::DifferentOddEven), has(xlHeaderFooterMode::DifferentFirst)});

@@ -132,7 +132,7 @@ std::vector<Rectangle> DavoVodu::GetPrintArea() {
 }
 
 void DavoVodu::ModifyRange(Text name, const Rectangle& oldArea, const Rectangle& newArea) {
-    const CXlsxSheetData* sheet = SheetForName(*m_state, name);
+    const auto sheet = m_state->Edit(SheetForName(*m_state, name));
     if (!sheet) return;
     Area area = ToArea(newArea);
     if (area.left == -1 && area.right >= 0) area.left = 0;
@@ -147,14 +147,14 @@ void DavoVodu::ModifyRange(Text name, const Rectangle& oldArea, const Rectangle&
 }
 
 void DavoVodu::AppendRange(Text name, const Rectangle& area) {
-    const CXlsxSheetData* sheet = SheetForName(*m_state, name);
+    const auto sheet = m_state->Edit(SheetForName(*m_state, name));
     if (!sheet || !m_state->Require(IsReferable(ToArea(area)), xlErrorNo::OutsideSheet)) return;
     if (auto found = FindNameOnSheet(*sheet, name))
         found->Set(CFormulaCtrl::kAppend, {sheet->SheetId(), ToArea(area)});
 }
 
 void DavoVodu::DeleteRange(Text name, const Rectangle& area) {
-    const CXlsxSheetData* sheet = SheetForName(*m_state, name);
+    const auto sheet = m_state->Edit(SheetForName(*m_state, name));
     auto found = sheet ? FindNameOnSheet(*sheet, name) : std::nullopt;
     if (!found) return;
     const SheetArea address{sheet->SheetId(), ToArea(area)};
@@ -167,7 +167,7 @@ void DavoVodu::DeleteRange(Text name, const Rectangle& area) {
 }
 
 void DavoVodu::DeleteName(Text name, int localSheetId) {
-    const CXlsxSheetData* sheet = SheetForName(*m_state, name);
+    const auto sheet = m_state->Edit(SheetForName(*m_state, name));
     CT_definedNames* names = sheet ? sheet->Book().Workbook().m_pDefinedNames : nullptr;
     if (!names) return;
     names->RemoveItems<CT_definedName>([&](const CT_definedName& item) {

@@ -68,6 +68,7 @@ bool CreateBook(const OpenRequest& request, std::unique_ptr<CXlsxZip> package, t
     package->CreateXmlx(static_cast<int>(request.version));
     if (!record.Load(std::move(package), CXlsxBookData::LoadMode::Plain)) return false;
     const int sheets = request.sheets > 0 ? request.sheets : kDefaultSheetCount;
+    if (!record.package->HasRoomFor(sheets)) return false;
     for (int i = 0; i < sheets; ++i) record.book->CreateNewSheet({}, -1);
     record.sheet = record.book->SelectSheet(0);
     return true;

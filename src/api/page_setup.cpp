@@ -57,7 +57,7 @@ void SetLocalName(DavoVoduState& state, CXlsxSheetData& sheet, std::string_view 
 }  // namespace
 
 void DavoVodu::PageMode(int paperSize, int scale, int orientation, int headerMargin, int footerMargin) {
-    const CXlsxSheetData* sheet = m_state->Sheet();
+    const auto sheet = m_state->EditSheet();
     const PageSetup setup{OrDefault(paperSize, kDefaultPaper), OrDefault(scale, kDefaultScale), orientation,
                           0};
     if (!sheet || !IsValidSetup(*m_state, setup)) return;
@@ -67,7 +67,7 @@ void DavoVodu::PageMode(int paperSize, int scale, int orientation, int headerMar
 }
 
 void DavoVodu::SetPageMode2(int orientation, int scale, int paperSize, int /*unused*/) {
-    const CXlsxSheetData* sheet = m_state->Sheet();
+    const auto sheet = m_state->EditSheet();
     const PageSetup setup{paperSize, scale, orientation};
     if (!sheet || !IsValidSetup(*m_state, setup)) return;
     sheet->Worksheet().SetPageSetup(setup);
@@ -87,7 +87,7 @@ void DavoVodu::GetPageMode2(int& paperSize, int& scale, int& orientation, int& p
 }
 
 void DavoVodu::SetMargin(int left, int right, int top, int bottom) {
-    const CXlsxSheetData* sheet = m_state->Sheet();
+    const auto sheet = m_state->EditSheet();
     if (!sheet) return;
     sheet->Worksheet().SetPageMargins(
         {Inches(OrDefault(left, kDefaultSideMargin)), Inches(OrDefault(right, kDefaultSideMargin)),
@@ -95,7 +95,7 @@ void DavoVodu::SetMargin(int left, int right, int top, int bottom) {
 }
 
 void DavoVodu::SetMargin2(int left, int right, int top, int bottom, int header, int footer) {
-    const CXlsxSheetData* sheet = m_state->Sheet();
+    const auto sheet = m_state->EditSheet();
     if (!sheet) return;
     sheet->Worksheet().SetPageMargins(
         {Inches(left), Inches(right), Inches(top), Inches(bottom), Inches(header), Inches(footer)});
@@ -113,14 +113,14 @@ void DavoVodu::GetMargin(Rectangle& margins, std::int16_t& header, std::int16_t&
 }
 
 void DavoVodu::SetPrintCenter(int centering) {
-    const CXlsxSheetData* sheet = m_state->Sheet();
+    const auto sheet = m_state->EditSheet();
     if (!sheet) return;
     sheet->Worksheet().SetPrintOptions({(centering & kAcross) != 0, (centering & kDown) != 0});
     m_state->SetError(xlErrorNo::None);
 }
 
 void DavoVodu::SetSheetMode(bool, bool, bool, bool, int, int pageOrder) {
-    const CXlsxSheetData* sheet = m_state->Sheet();
+    const auto sheet = m_state->EditSheet();
     if (!sheet) return;
     sheet->Worksheet().SetPageSetup({.overThenDown = pageOrder});
     m_state->SetError(xlErrorNo::None);
@@ -136,14 +136,14 @@ void DavoVodu::GetSheetMode(int& pageOrder, int& centering) {
 }
 
 void DavoVodu::PrintArea(int x1, int y1, int x2, int y2) {
-    CXlsxSheetData* sheet = m_state->Sheet();
+    const auto sheet = m_state->EditSheet();
     const Area area{x1, y1, x2, y2};
     if (!sheet || !m_state->Require(area.InSheet(), xlErrorNo::InvalidArgument)) return;
     SetLocalName(*m_state, *sheet, kPrintAreaName, AbsoluteReference(*sheet, area));
 }
 
 void DavoVodu::PrintTitle(int row1, int row2, int column1, int column2) {
-    CXlsxSheetData* sheet = m_state->Sheet();
+    const auto sheet = m_state->EditSheet();
     const bool fits = std::min({row1, row2, column1, column2}) >= -1 && std::max(row1, row2) <= kLastRow &&
                       std::max(column1, column2) <= kLastColumn;
     if (!sheet || !m_state->Require(fits, xlErrorNo::InvalidArgument)) return;

@@ -2,6 +2,7 @@
 
 #include "api/state.h"
 #include "platform/device_mode.h"
+#include "platform/error.h"
 
 namespace Quillmark::Tabrix7::Xlsx::IO {
 namespace {
@@ -34,7 +35,9 @@ void DavoVodu::SetPaperSize(double length, double width, Text paperName, Text pr
                              printerName.View()};
     const std::optional<DeviceMode> mode =
         SettingsForPaper(*m_state->m_printers, paper, sheet->GetPrinterSettingsBin());
-    if (m_state->Require(mode && sheet->SetPrinterSettingsBin(mode->Bytes()), xlErrorNo::WriteFailed)) {
+    const auto editing = m_state->Edit(sheet);  // only now, because the caller's printers may throw
+    const auto store = [&] { return sheet->SetPrinterSettingsBin(mode->Bytes()); };
+    if (m_state->Require(mode && Succeeds(store), xlErrorNo::WriteFailed)) {
         sheet->Worksheet().SetPageSetup({.paperSize = mode->Get(DeviceMode::kPaperSize)});
     }
 }

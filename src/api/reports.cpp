@@ -8,7 +8,7 @@ constexpr int kPageFailed = -1;
 
 bool Backup(DavoVoduState& state, CSerializeXlsx& snapshot) {
     snapshot.Release();
-    CXlsxBookData* book = state.Book();
+    const auto book = state.EditBook();
     return book && state.Report(snapshot.BackupXLSX(*book), xlErrorNo::WriteFailed);
 }
 

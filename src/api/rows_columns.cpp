@@ -16,48 +16,52 @@ bool IsTarget(Axis axis, int index) {
 }
 
 /// The current sheet, or null with the error set when the positions are not right.
-CXlsxSheetData* SheetIf(DavoVoduState& state, bool inSheet) {
-    CXlsxSheetData* sheet = state.Sheet();
-    return sheet && state.Require(inSheet, xlErrorNo::OutsideSheet) ? sheet : nullptr;
+Editing<CXlsxSheetData> SheetIf(DavoVoduState& state, bool inSheet) {
+    auto sheet = state.EditSheet();
+    if (sheet && !state.Require(inSheet, xlErrorNo::OutsideSheet)) sheet.reset();
+    return sheet;
 }
 
 }  // namespace
 
-CXlsxSheetData* DavoVoduState::SheetForSpan(Axis axis, int first, int count) {
-    CXlsxSheetData* sheet = SheetIf(*this, IsIndex(axis, first));
-    if (!sheet || (axis == Axis::Columns && count == 0)) return nullptr;
-    const bool fits = count > 0 && count <= LastIndex(axis) + 1 - first;
-    return Require(fits, xlErrorNo::InvalidArgument) ? sheet : nullptr;
+Editing<CXlsxSheetData> DavoVoduState::SheetForSpan(Axis axis, int first, int count) {
+    auto sheet = SheetIf(*this, IsIndex(axis, first));
+    const bool usable =
+        sheet && (axis == Axis::Rows || count != 0) &&
+        Require(count > 0 && count <= LastIndex(axis) + 1 - first, xlErrorNo::InvalidArgument);
+    if (!usable) sheet.reset();
+    return sheet;
 }
 
 void DavoVodu::RowInsert(int row, int count) {
-    if (auto* sheet = m_state->SheetForSpan(Axis::Rows, row, count)) sheet->RowInsert(row, count);
+    if (const auto sheet = m_state->SheetForSpan(Axis::Rows, row, count)) sheet->RowInsert(row, count);
 }
 
 void DavoVodu::RowDelete(int row, int count) {
-    if (auto* sheet = m_state->SheetForSpan(Axis::Rows, row, count)) sheet->RowDelete(row, count, true);
+    if (const auto sheet = m_state->SheetForSpan(Axis::Rows, row, count)) sheet->RowDelete(row, count, true);
 }
 
 void DavoVodu::RowClear(int row, int count) {
-    if (auto* sheet = m_state->SheetForSpan(Axis::Rows, row, count)) sheet->RowDelete(row, count, false);
+    if (const auto sheet = m_state->SheetForSpan(Axis::Rows, row, count)) sheet->RowDelete(row, count, false);
 }
 
 void DavoVodu::ColumnInsert(int column, int count) {
-    if (auto* sheet = m_state->SheetForSpan(Axis::Columns, column, count)) sheet->ColumnInsert(column, count);
+    if (const auto sheet = m_state->SheetForSpan(Axis::Columns, column, count))
+        sheet->ColumnInsert(column, count);
 }
 
 void DavoVodu::ColumnDelete(int column, int count) {
-    if (auto* sheet = m_state->SheetForSpan(Axis::Columns, column, count))
+    if (const auto sheet = m_state->SheetForSpan(Axis::Columns, column, count))
         sheet->ColumnDelete(column, count, true);
 }
 
 void DavoVodu::ColumnClear(int column, int count) {
-    if (auto* sheet = m_state->SheetForSpan(Axis::Columns, column, count))
+    if (const auto sheet = m_state->SheetForSpan(Axis::Columns, column, count))
         sheet->ColumnDelete(column, count, false);
 }
 
 void DavoVodu::RowCopy(int source, int target) {
-    auto* sheet =
+    const auto sheet =
         SheetIf(*m_state, IsIndex(Axis::Rows, source) && IsTarget(Axis::Rows, target) && target != source);
     if (sheet && m_state->Report(sheet->RowClip(source, 1), xlErrorNo::CopyFailed) && target != kNoTarget) {
         RowPaste(target);
@@ -65,21 +69,21 @@ void DavoVodu::RowCopy(int source, int target) {
 }
 
 void DavoVodu::RowPaste(int row) {
-    if (auto* sheet = SheetIf(*m_state, IsIndex(Axis::Rows, row))) {
+    if (const auto sheet = SheetIf(*m_state, IsIndex(Axis::Rows, row))) {
         m_state->Report(sheet->RowPaste(row), xlErrorNo::PasteFailed);
     }
 }
 
 void DavoVodu::RowCopyEx(int sheetNo, int source, int target, int count) {
     const bool fits = std::int64_t{target} + count <= kLastRow + 1;
-    auto* sheet = SheetIf(*m_state, IsIndex(Axis::Rows, source) && IsTarget(Axis::Rows, target) && fits);
+    const auto sheet = SheetIf(*m_state, IsIndex(Axis::Rows, source) && IsTarget(Axis::Rows, target) && fits);
     if (!sheet || !m_state->Report(sheet->RowClip(source, count), xlErrorNo::CopyFailed)) return;
     CXlsxSheetData* receiver = m_state->Sheet(sheetNo);
     if (receiver && target != kNoTarget) m_state->Report(receiver->RowPaste(target), xlErrorNo::CopyFailed);
 }
 
 void DavoVodu::ColumnCopy(int source, int target) {
-    auto* sheet = SheetIf(
+    const auto sheet = SheetIf(
         *m_state, IsIndex(Axis::Columns, source) && IsTarget(Axis::Columns, target) && target != source);
     if (sheet && m_state->Report(sheet->ColumnClip(source, 1), xlErrorNo::CopyFailed) &&
         target != kNoTarget) {
@@ -88,7 +92,7 @@ void DavoVodu::ColumnCopy(int source, int target) {
 }
 
 void DavoVodu::ColumnPaste(int column) {
-    if (auto* sheet = SheetIf(*m_state, IsIndex(Axis::Columns, column))) {
+    if (const auto sheet = SheetIf(*m_state, IsIndex(Axis::Columns, column))) {
         m_state->Report(sheet->ColumnPaste(column), xlErrorNo::PasteFailed);
     }
 }

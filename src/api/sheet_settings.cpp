@@ -12,7 +12,7 @@ namespace {
 
 template <class Value>
 void SetView(DavoVoduState& state, bool (CXlsxSheetData::*set)(Value), Value value) {
-    if (CXlsxSheetData* sheet = state.Sheet()) state.Report((sheet->*set)(value), xlErrorNo::InvalidArgument);
+    if (const auto sheet = state.EditSheet()) state.Report((*sheet.*set)(value), xlErrorNo::InvalidArgument);
 }
 
 /// In points, and a whole number of pixels.
@@ -91,16 +91,15 @@ void DavoVodu::set_ChangeRefSheetAddress(bool on) {
 }
 
 void DavoVodu::set_DefFontName(Text name) {
-    CXlsxBookData* book = m_state->Book();
+    const auto book = m_state->EditBook();
     if (!book || !m_state->IsValidString(name, kMaxFontNameLength)) return;
     book->SetDefaultFont(name.View(), 0);
     tagBOOKINFO& record = *m_state->m_pBookInfo;
-    record.defaultFontName = name.View();
     record.defaultColumnWidth = record.defaultCharWidth = 0;
 }
 
 void DavoVodu::set_DefFontPoint(double size) {
-    CXlsxBookData* book = m_state->Book();
+    const auto book = m_state->EditBook();
     if (!book || !m_state->Require(IsFontSize(size), xlErrorNo::InvalidArgument)) return;
     book->SetDefaultFont({}, size);
     tagBOOKINFO& record = *m_state->m_pBookInfo;
@@ -118,11 +117,13 @@ Point DavoVodu::MaxArea(xlMaxEndPoint endPoint) {
 }
 
 void DavoVodu::TableRowInsert(int row, int count) {
-    if (auto* sheet = m_state->SheetForSpan(Axis::Rows, row, count)) sheet->TableModify(0, 0, row, count);
+    if (const auto sheet = m_state->SheetForSpan(Axis::Rows, row, count))
+        sheet->TableModify(0, 0, row, count);
 }
 
 void DavoVodu::TableRowDelete(int row, int count) {
-    if (auto* sheet = m_state->SheetForSpan(Axis::Rows, row, count)) sheet->TableModify(0, 0, row, -count);
+    if (const auto sheet = m_state->SheetForSpan(Axis::Rows, row, count))
+        sheet->TableModify(0, 0, row, -count);
 }
 
 int DavoVodu::GetDataValidationCount() {

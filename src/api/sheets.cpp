@@ -7,17 +7,6 @@
 #include "platform/text.h"
 
 namespace Quillmark::Tabrix7::Xlsx::IO {
-namespace {
-
-/// A damaged package can make the engine throw, as when it leaves no number for a new part.
-template <class Operation>
-bool Succeeds(const Operation& operation) try {
-    return operation();
-} catch (const XlsxException&) {
-    return false;
-}
-
-}  // namespace
 
 int DavoVodu::get_SheetCount() {
     const CXlsxBookData* book = m_state->Book();
@@ -33,17 +22,17 @@ void DavoVodu::set_SheetNo(int sheetNo) {
 }
 
 void DavoVodu::AddSheet(int count, int position) {
-    CXlsxBookData* book = m_state->Book();
+    const auto book = m_state->EditBook();
     if (!book || !m_state->Require(count > 0, xlErrorNo::InvalidArgument)) return;
     if (!book->HasSheet(position)) position = book->GetSheetCount();
-    bool added = true;
+    bool added = book->Package().HasRoomFor(count);
     for (int i = 0; added && i < count; ++i)
         added = Succeeds([&] { return book->CreateNewSheet({}, position++); });
     m_state->Report(added, xlErrorNo::WriteFailed);
 }
 
 void DavoVodu::DelSheet(int sheetNo, int count) {
-    CXlsxBookData* book = m_state->Book();
+    const auto book = m_state->EditBook();
     if (!book || !m_state->Require(book->HasSheet(sheetNo), xlErrorNo::NoSheet)) return;
     count = std::max(count, 1);
     if (!m_state->Require(count < book->GetSheetCount(), xlErrorNo::InvalidArgument)) return;
@@ -60,10 +49,10 @@ void DavoVodu::DelSheet(int sheetNo, int count) {
 
 void DavoVodu::CopySheet(int sheetNo, int position, Text name) {
     if (!m_state->IsValid() || !m_state->Require(sheetNo >= 0, xlErrorNo::InvalidArgument)) return;
-    CXlsxSheetData* source = m_state->Sheet(sheetNo);
+    const auto source = m_state->Edit(m_state->Sheet(sheetNo));
     if (!source || !m_state->IsValidText(name, kMaxSheetName)) return;
     const bool copied =
-        Succeeds([&] { return source->Book().CreateNewSheet(name.View(), position, source); });
+        Succeeds([&] { return source->Book().CreateNewSheet(name.View(), position, source.get()); });
     if (m_state->Require(copied, xlErrorNo::CopyFailed) && !name.View().empty())
         m_state->SetError(xlErrorNo::None);
 }
@@ -75,7 +64,7 @@ std::string DavoVodu::get_SheetName() {
 
 void DavoVodu::set_SheetName(Text name) {
     if (!m_state->IsValid() || !m_state->IsValidString(name, kMaxSheetName)) return;
-    if (CXlsxSheetData* sheet = m_state->Sheet())
+    if (const auto sheet = m_state->EditSheet())
         m_state->Require(sheet->SetSheetName(name.View()), xlErrorNo::InvalidArgument);
 }
 
@@ -100,7 +89,7 @@ int DavoVodu::get_ActiveSheet() {
 }
 
 void DavoVodu::set_ActiveSheet(int sheetNo) {
-    CXlsxBookData* book = m_state->Book();
+    const auto book = m_state->EditBook();
     if (!book || !book->HasSheet(sheetNo) || sheetNo == book->GetActiveSheet()) return;
     const CXlsxSheetData* sheet = book->SelectSheet(sheetNo);
     if (!sheet || !sheet->GetTabSelected()) book->DeselectTabs();

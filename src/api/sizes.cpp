@@ -42,7 +42,7 @@ xlErrorNo ActOnPart(DavoVoduState& state, CXlsxSheetData& sheet, const Expressio
 
 /// Whole rows have the column -1 and whole columns the row -1, which is how they come to set a default.
 void SetSize(DavoVoduState& state, Axis axis, double size) {
-    CXlsxSheetData* sheet = state.Sheet();
+    const auto sheet = state.EditSheet();
     const bool rows = axis == Axis::Rows;
     if (!sheet || !state.Require(std::isfinite(size) && (!rows || size >= 0), xlErrorNo::InvalidArgument))
         return;

@@ -6,6 +6,7 @@
 
 #include "api/book_info.h"
 #include "api/cell_expression.h"
+#include "api/editing.h"
 #include "engine/snapshot/report_document.h"
 #include "engine/snapshot/serialize_xlsx.h"
 #include "foundation/encryption/password_token.h"
@@ -40,9 +41,17 @@ public:
     CXlsxSheetData* Sheet(int sheetNo) {
         return IsValid() ? Required(m_pBookInfo->book->SelectSheet(sheetNo)) : nullptr;
     }
+
+    /// A member that changes the current book, or a sheet of it, holds that through one of these.
+    template <class Edited>
+    Editing<Edited> Edit(Edited* edited) const {
+        return {edited, EndOfEdit(m_pBookInfo)};
+    }
+    Editing<CXlsxBookData> EditBook() { return Edit(Book()); }
+    Editing<CXlsxSheetData> EditSheet() { return Edit(Sheet()); }
     /// The current sheet if it has `count` rows or columns from `first` on. Else null, with OutsideSheet or
     /// InvalidArgument; but a count of no columns sets no error.
-    CXlsxSheetData* SheetForSpan(Axis axis, int first, int count);
+    Editing<CXlsxSheetData> SheetForSpan(Axis axis, int first, int count);
 
     /// Whether the text is UTF-8 of at most that many UTF-16 units; else sets InvalidArgument.
     bool IsValidText(Text text, std::size_t maxLength = SIZE_MAX);

@@ -16,7 +16,7 @@ using ValueType = CXlsxCellValueType;
 class ValueWriter {
 public:
     explicit ValueWriter(DavoVoduState& state, std::optional<int> xf = {})
-        : m_state(state), m_sheet(state.Sheet()), m_value(state.m_value), m_xf(xf) {
+        : m_state(state), m_sheet(state.EditSheet()), m_value(state.m_value), m_xf(xf) {
         if (m_sheet && xf &&
             !state.Require(*xf == -1 || m_sheet->Book().HasXf(*xf), xlErrorNo::InvalidArgument)) {
             m_sheet = nullptr;
@@ -150,7 +150,7 @@ private:
 
     DavoVoduState& m_state;
     /// Null when a guard has failed.
-    CXlsxSheetData* m_sheet;
+    Editing<CXlsxSheetData> m_sheet;
     CXlsxCellValue& m_value;
     std::optional<int> m_xf;
 };

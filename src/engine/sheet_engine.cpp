@@ -57,6 +57,8 @@ void CXlsxSheetData::ScanTemplateVariables(const CXlsxVarName::Settings& setting
 }
 
 void CXlsxSheetData::SetElementData() {
+    UnmergeTables();
+    SheetData().ShrinkOverwrittenArrays();
     if (m_drawing) m_drawing->Save();
     m_relationships->Save();
     m_worksheet->WriteStream(*m_part);

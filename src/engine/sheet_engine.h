@@ -180,6 +180,7 @@ public:
     /// Null for an index that the sheet doesn't have.
     const CT_dataValidation* GetDataValidation(int index) const;
 
+    bool TouchesTable(const Area& area) const;
     /// Has the sheet's tables and charts follow an insert (a positive count) or a delete (a negative one).
     void TableModify(int column, int columnCount, int row, int rowCount);
     void WriteTableCell(std::string_view text, CellRef position);
@@ -208,6 +209,7 @@ private:
     void DeleteSlicers();
 
     std::vector<SheetTable> ReadTables() const;
+    void UnmergeTables();
     void ShiftCharts(const Shift& shift);
     void ShiftTables(const Shift& shift);
     void WriteNewHeaders(const CT_table& table, const Shift& shift);

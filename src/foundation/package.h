@@ -32,6 +32,8 @@ public:
     bool SaveXmlx(const std::string& path);
 
     const std::vector<std::unique_ptr<CXmlsEntry>>& Entries() const { return m_entries; }
+    /// Whether it could still be saved with so many more parts.
+    bool HasRoomFor(std::size_t parts) const { return m_entries.size() + parts <= kMostZipMembers; }
     /// The part of exactly that name, or null.
     CXmlsEntry* FindEntry(std::string_view prefix, std::string_view name) const;
     /// The part of that name, or else one whose name differs only in case, or null.

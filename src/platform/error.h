@@ -15,4 +15,12 @@ using Quillmark::Tabrix7::Xlsx::IO::XlsxException;
     throw XlsxException(XlsxException::kInvalidArgument, what);
 }
 
+/// False also when the operation gives up, as on a damaged package that leaves no number for a new part.
+template <class Operation>
+bool Succeeds(const Operation& operation) try {
+    return operation();
+} catch (const XlsxException&) {
+    return false;
+}
+
 }  // namespace tabrix

@@ -192,7 +192,7 @@ std::optional<std::vector<NamedZipMember>> ReadZip(std::string_view archive) {
 
 std::optional<std::string> WriteZip(std::span<const ZipMemberToWrite> members) {
     // For more, minizip writes a directory that other readers reject.
-    if (members.size() > kManyMembers) return {};
+    if (members.size() > kMostZipMembers) return {};
     std::size_t room = kHeaderRoom;
     for (const ZipMemberToWrite& item : members)
         room += kHeaderRoom + 2 * item.name.size() + item.member->packed.size();

@@ -26,6 +26,9 @@ struct ZipMemberToWrite {
     bool datedNow = false;  ///< otherwise it has the zero date
 };
 
+/// The most that WriteZip can list.
+constexpr std::size_t kMostZipMembers = 0xFFFF;
+
 /// The archive; nothing when a member can't be written.
 std::optional<std::string> WriteZip(std::span<const ZipMemberToWrite> members);
 

@@ -16,6 +16,7 @@ TEST_F(Books, RefuseBadRequestsWithAnErrorNumber) {
     const auto refused = [&](int result) { return result == -1 ? Error() : -1; };
     EXPECT_EQ(refused(report.OpenBook("", source)), 402);
     EXPECT_EQ(refused(report.CreateBook(std::string(517, 'a'), 1, xlVersion::Version2007)), 401);
+    EXPECT_EQ(refused(report.CreateBook(saved, INT32_MAX, xlVersion::Version2007)), 1);
     EXPECT_EQ(refused(report.ReadBook("\xFF")), 34);
     EXPECT_EQ(refused(report.OpenBook(saved, source)), 1);
     EXPECT_EQ(refused(report.OpenBookEmbed(std::span<const std::uint8_t>())), 403);

@@ -122,7 +122,14 @@ TEST_F(DrawingObjects, ReadBackAsAddedBeforeAndAfterASave) {
     EXPECT_TRUE(Holds(xml, R"(<xdr:cNvPr id="2" name="図 1" descr="Logo.GIF"/>)"));
     EXPECT_TRUE(Holds(xml, R"(<xdr:cNvPr id="3" name="図形 2"/>)"));
     EXPECT_EQ(ReadPart(saved, "xl/media/image1.gif"), kGif);
-    EXPECT_THROW(RunAt(3, 0, 1), XlsxException);
+    EXPECT_EQ(RunAt(3, 0, 1).strText, "");
+    EXPECT_EQ(Error(), 34);
+}
+
+TEST_F(DrawingObjects, APackageThatLeavesNoNumberForANewPartSetsAnError) {
+    ASSERT_EQ(Open(kGrid, {{"xl/drawings/drawing2147483647.xml", "<last/>"}}), 0);
+    report.AddLine(kLine, 0, 0, -1, -1, -1, -1, {}, 0);
+    EXPECT_EQ(Error(), 5);
 }
 
 TEST_F(DrawingObjects, ARefusedObjectLeavesNothingBehind) {

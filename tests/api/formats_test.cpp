@@ -271,16 +271,27 @@ TEST_F(Formats, BadTargetsGetTheirErrorNumbers) {
 }
 
 TEST_F(Formats, MergesNeverOverlap) {
-    const std::tuple<const char*, bool, int> steps[] = {{"A1:B2,D1:D3", true, 0},
-                                                        {"B2:C3", true, 33},
-                                                        {"A:B", true, 32},
-                                                        {"**v", true, 34},
-                                                        {"C2:E2", false, 0}};
+    const std::tuple<const char*, bool, int> steps[] = {{"A1:B2,D1:D3", true, 0}, {"B2:C3", true, 33},
+                                                        {"A:B", true, 32},        {"**v", true, 34},
+                                                        {"G1:G2,H1", true, 34},   {"C2:E2", false, 0}};
     for (const auto& [cells, merge, error] : steps) {
         report.Cell(cells).set_Joint(merge);
         EXPECT_EQ(Error(), error) << cells;
     }
     EXPECT_TRUE(Holds(Saved(), R"(<mergeCells count="1"><mergeCell ref="A1:B2"/></mergeCells>)"));
+}
+
+TEST_F(Formats, ABookTakesNoMoreThanASpreadsheetProgramLoads) {
+    std::string formats;
+    for (int i = 0; i < 65489; ++i) formats += "<xf/>";
+    Reopen(Root("styleSheet", "<cellXfs>" + formats + "</cellXfs>"));
+    const std::pair<xlPosHorz, int> steps[] = {
+        {xlPosHorz::Right, 0}, {xlPosHorz::Left, 33}, {xlPosHorz::Right, 0}};
+    int column = 0;
+    for (const auto& [alignment, error] : steps) {
+        report.Pos(column++, 20).set_PosHorz(alignment);
+        EXPECT_EQ(Error(), error) << column;
+    }
 }
 
 TEST_F(Formats, ABooksOwnPaletteIsUsedOnceItWasAskedFor) {

@@ -3,6 +3,7 @@
 #include "platform/text.h"
 #include "support/book_test.h"
 #include "support/judges.h"
+#include "support/one_printer.h"
 #include "support/paper.h"
 
 namespace tabrix::test {
@@ -10,24 +11,6 @@ namespace {
 
 constexpr const char* kSettingsPart = "xl/printerSettings/printerSettings1.bin";
 constexpr const char* kSheetRelsPart = "xl/worksheets/_rels/sheet1.xml.rels";
-
-/// One printer, "Dot matrix", whose driver has bytes of its own.
-class OnePrinter final : public Printers {
-public:
-    explicit OnePrinter(bool isDefault) : m_default(isDefault ? kName : "") {}
-
-    std::string GetDefaultPrinter() override { return m_default; }
-    std::vector<std::uint8_t> GetDeviceMode(std::string_view printer) override {
-        const std::string bytes = printer == kName ? DeviceMode().Bytes() + "driver" : "";
-        return {bytes.begin(), bytes.end()};
-    }
-    std::vector<PaperInfo> GetPapers(std::string_view) override { return {{9, "A4"}, {300, "Slip 伝票"}}; }
-
-    static constexpr const char* kName = "Dot matrix";
-
-private:
-    std::string m_default;
-};
 
 class PrinterSettings : public BookTest {
 protected:

@@ -1,9 +1,8 @@
-#include <sys/resource.h>
-
 #include <filesystem>
 
 #include "platform/little_endian.h"
 #include "support/book_test.h"
+#include "support/file_size_limit.h"
 #include "support/judges.h"
 
 namespace tabrix::test {
@@ -163,13 +162,10 @@ TEST_F(Reports, RefuseAPlaceThatHoldsNoSingleSnapshot) {
 
 TEST_F(Reports, LoseOnlyThePageThatDoesNotFit) {
     const Page first = AddPage("first");
-    rlimit before{};
-    getrlimit(RLIMIT_FSIZE, &before);
-    const rlimit small{static_cast<rlim_t>(first.size) * 3 / 2, before.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &small);
-    const Page lost = AddPage("lost");
-    setrlimit(RLIMIT_FSIZE, &before);
-    EXPECT_EQ(lost.size, -1);
+    {
+        const FileSizeLimit limit(first.size * 3 / 2);
+        EXPECT_EQ(AddPage("lost").size, -1);
+    }
     EXPECT_EQ(Error(), 5);
 
     const Page second = AddPage("second");

@@ -150,6 +150,16 @@ TEST_F(RowsAndColumns, TheReceivingSheetDecidesWhetherReferencesToOthersMove) {
                                         {"A5", "=B5+Sheet1!B5+Sheet2!B5+Sheet1!$B$1"}}));
 }
 
+TEST_F(RowsAndColumns, APastedRowKeepsOnlyTheExtensionsThatItsSheetDeclares) {
+    Open("", {{kSheetPart,
+               R"(<worksheet xmlns:e="urn:e"><sheetData><row ht="9" e:gap="1"/></sheetData></worksheet>)"}});
+    report.AddSheet(1, -1);
+    report.RowCopyEx(1, 0, 0, 1);
+    report.RowPaste(1);
+    EXPECT_TRUE(Holds(Saved(), R"(<row r="2" ht="9" e:gap="1"/>)"));
+    EXPECT_TRUE(Holds(Saved("xl/worksheets/sheet2.xml"), R"(<row r="1" ht="9"/>)"));
+}
+
 TEST_F(RowsAndColumns, AColumnIsCopiedWithItsWidthAndFormat) {
     Open(
         "<cols><col min='1' max='1' width='20'/><col min='2' max='2' style='0'/><col min='4' max='7' "

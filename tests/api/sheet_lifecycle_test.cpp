@@ -59,6 +59,8 @@ TEST_F(Sheets, AreAddedWithFreeNamesWhileTheCurrentOneAndTheTabsFollow) {
     report.set_SheetNo(1);
     report.AddSheet(0, 0);
     EXPECT_EQ(Error(), 34);
+    report.AddSheet(INT32_MAX, 0);
+    EXPECT_EQ(Error(), 5);
     report.AddSheet(2, 0);
     EXPECT_EQ(Error(), 0);
     report.AddSheet(1, -1);

@@ -129,6 +129,16 @@ protected:
     const std::string table = "xl/tables/table1.xml";
 };
 
+TEST_F(Tables, NeverHoldAMergedCell) {
+    Modify(4, 1);
+    report.Cell("C8:D8").set_Joint(true);
+    EXPECT_EQ(Error(), 33);
+    report.Cell("B9:C9,E4:F4").set_Joint(true);
+    report.Cell("E4:F4").Copy("B4");
+    report.TableRowInsert(5, 1);
+    ExpectSaved(kSheetPart, {R"(<mergeCells count="1"><mergeCell ref="E4:F4"/></mergeCells>)"});
+}
+
 TEST_F(Tables, GrowWithTheirFilterSortingNamesAndCharts) {
     Modify(4, 2);
     EXPECT_EQ(report.Cell("Totals").FirstPos(), (Point{1, 8}));

@@ -41,6 +41,7 @@ TEST_F(Sizes, AreReadWithTheirDefaults) {
     EXPECT_EQ(sizes, (std::array{2000, 0, 1350, 1350, -7}));
     EXPECT_EQ(report.GetRowHeight(2), 13.5);
     EXPECT_EQ(report.GetRowHeight(3), 0);
+    EXPECT_EQ(report.GetRowHeight(INT32_MIN), 0);
     EXPECT_EQ(report.GetDefCharWidth(), 8);
 
     report.Cell("B2:C2,9:9").set_RowHeight(15);

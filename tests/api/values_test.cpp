@@ -223,6 +223,15 @@ TEST_F(Values, CountDatesAsTheBookDoes) {
     EXPECT_EQ(AllCells(report).back().number, 1.5);
 }
 
+TEST_F(Values, AnArrayShrinksWhenAFormulaIsWrittenIntoIt) {
+    Open(InRow(R"(<c r="A1"><f t="array" ref="A1:B1">{1,2}</f></c>)"
+               R"(<c r="C1"><f t="array" ref="C1:E1">{1,2,3}</f></c><c r="D1"><f ca="1"/></c>)"));
+    report.Cell("B1").set_Func("1+1");
+    report.Cell("E1").set_Long(3);
+    EXPECT_TRUE(Holds(Saved(), R"(ref="A1">{1,2})"));
+    EXPECT_TRUE(Holds(Saved(), R"(ref="C1:E1">{1,2,3})"));
+}
+
 TEST_F(ValuesJudged, InNewBooksOfEveryVersionAreShown) {
     SKIP_WITHOUT_SHARED();
     std::vector<std::string> paths;

@@ -1,11 +1,11 @@
 #include "foundation/package.h"
 
-#include <sys/resource.h>
 #include <unzip.h>
 
 #include <filesystem>
 #include <set>
 
+#include "support/file_size_limit.h"
 #include "support/files.h"
 
 namespace tabrix::test {
@@ -224,13 +224,10 @@ TEST(Package, AFailedSaveLeavesTheOldFile) {
 
     const Scratch scratch;
     WriteFile(scratch.Path("book"), "old");
-    rlimit before{};
-    getrlimit(RLIMIT_FSIZE, &before);
-    const rlimit small{1000, before.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &small);
-    const bool saved = zip.SaveXmlx(scratch.Path("book"));
-    setrlimit(RLIMIT_FSIZE, &before);
-    EXPECT_FALSE(saved);
+    {
+        const FileSizeLimit limit(1000);
+        EXPECT_FALSE(zip.SaveXmlx(scratch.Path("book")));
+    }
 
     zip.AddBinaryEntry(std::string(70000, 'n'), "a name too long for a zip");
     EXPECT_FALSE(zip.SaveXmlx(scratch.Path("book")));

@@ -43,6 +43,14 @@ std::string ReadPart(const std::string& path, const std::string& name) {
     return std::string(part ? part->Bytes() : "");
 }
 
+Parts ReadParts(const std::string& path) {
+    CXlsxZip package;
+    EXPECT_TRUE(package.LoadXmlx(path)) << path;
+    Parts parts;
+    for (const auto& part : package.Entries()) parts[part->FullName()] = part->Bytes();
+    return parts;
+}
+
 std::vector<ReadCell> AllCells(DavoVodu& report) {
     std::vector<ReadCell> cells;
     for (ReadCell c; c.sheet < report.get_SheetCount(); ++c.sheet) {

@@ -38,6 +38,7 @@ std::string WorkbookXml(std::string_view beforeSheets, std::string_view afterShe
 void MakeBook(const std::string& path, const Parts& parts, int sheets = 1);
 /// The content of a part of a saved book; empty when there is none.
 std::string ReadPart(const std::string& path, const std::string& name);
+Parts ReadParts(const std::string& path);
 
 inline testing::AssertionResult Holds(std::string_view text, std::string_view piece) {
     const bool holds = text.find(piece) != std::string_view::npos;

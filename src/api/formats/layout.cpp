@@ -22,11 +22,14 @@ int RotationOf(xlPosTurn turn) {
     return degrees >= 0 ? degrees : 90 - degrees;
 }
 
-xlErrorNo Merge(CT_worksheet& sheet, const ExpressionPart& part, bool merge) {
-    if (!part.variable.empty()) return xlErrorNo::InvalidArgument;
-    if (!part.area.InSheet()) return xlErrorNo::OutsideSheet;
-    if (part.area.TopLeft() == part.area.BottomRight()) return xlErrorNo::InvalidArgument;
-    return sheet.SetMergeCell(part.area, !merge) ? xlErrorNo::None : xlErrorNo::AttributeRefused;
+xlErrorNo RequireRange(const ExpressionPart& part) {
+    const bool isOneCell = part.area.InSheet() && part.area.TopLeft() == part.area.BottomRight();
+    return isOneCell || !part.variable.empty() ? xlErrorNo::InvalidArgument : xlErrorNo::None;
+}
+
+xlErrorNo Merge(const CXlsxSheetData& sheet, const Area& area, bool merge) {
+    const bool done = !(merge && sheet.TouchesTable(area)) && sheet.Worksheet().SetMergeCell(area, !merge);
+    return done ? xlErrorNo::None : xlErrorNo::AttributeRefused;
 }
 
 }  // namespace
@@ -70,10 +73,13 @@ void DavoVodu::set_Locked(bool locked) {
 }
 
 void DavoVodu::set_Joint(bool merge) {
-    CXlsxSheetData* sheet = m_state->Sheet();
+    const auto sheet = m_state->EditSheet();
     if (!sheet) return;
-    m_state->SetError(m_state->m_cell.ForEachPart(
-        *sheet, [&](const ExpressionPart& part) { return Merge(sheet->Worksheet(), part, merge); }));
+    const CellExpression& cells = m_state->m_cell;
+    m_state->SetError(cells.ForEachPart(*sheet, RequireRange));
+    if (m_state->m_nErrorNo != xlErrorNo::None) return;
+    m_state->SetError(
+        cells.ForEachArea(*sheet, [&](const Area& area) { return Merge(*sheet, area, merge); }));
 }
 
 }  // namespace Quillmark::Tabrix7::Xlsx::IO

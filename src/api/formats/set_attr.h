@@ -12,7 +12,7 @@ template <class Apply>
 void SetAttr(DavoVoduState& state, bool isValid, const Apply& apply,
              xlErrorNo failure = xlErrorNo::AttributeRefused) {
     if (!state.IsValid() || !state.Require(isValid, xlErrorNo::InvalidArgument)) return;
-    CXlsxSheetData* sheet = state.Sheet();
+    const auto sheet = state.EditSheet();
     if (!sheet) return;
     state.SetError(state.m_cell.ForEachArea(
         *sheet, [&](const Area& area) { return apply(*sheet, area) ? xlErrorNo::None : failure; }));

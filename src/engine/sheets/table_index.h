@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <unordered_map>
 
 #include "model/relationships.h"
@@ -21,11 +22,14 @@ public:
     void Enter(const CT_table& table, int sheetId);
     void Remove(const CT_table& table);
     std::optional<TableLocation> Find(std::string_view name) const;
+    std::vector<Area> AreasOn(int sheetId);
     /// Another one at each call.
     int NextId() { return ++m_highestId; }
 
 private:
     std::unordered_map<std::string, TableLocation> m_byName;
+    /// Also of tables that have gone since.
+    std::unordered_map<int, std::set<std::string>> m_namesBySheet;
     int m_highestId = 0;
 };
 

@@ -16,8 +16,10 @@ constexpr int kHugeTableId = INT32_MAX / 2;
 }  // namespace
 
 void TableIndex::Enter(const CT_table& table, int sheetId) {
-    for (const std::string& name : table.Names())
+    for (const std::string& name : table.Names()) {
         m_byName.insert_or_assign(FoldCase(name), table.Locate(sheetId));
+        m_namesBySheet[sheetId].insert(name);
+    }
     if (const int id = ToInt(table.m_id); id < kHugeTableId) m_highestId = std::max(m_highestId, id);
 }
 
@@ -28,6 +30,14 @@ void TableIndex::Remove(const CT_table& table) {
 std::optional<TableLocation> TableIndex::Find(std::string_view name) const {
     const auto found = m_byName.find(FoldCase(name));
     return found == m_byName.end() ? std::nullopt : std::optional(found->second);
+}
+
+std::vector<Area> TableIndex::AreasOn(int sheetId) {
+    std::vector<Area> areas;
+    for (const std::string& name : m_namesBySheet[sheetId]) {
+        if (const auto table = Find(name); table && table->sheetId == sheetId) areas.push_back(table->area);
+    }
+    return areas;
 }
 
 TableIndex& CXlsxBookData::Tables() const {
@@ -66,6 +76,19 @@ std::vector<SheetTable> CXlsxSheetData::ReadTables() const {
     return tables;
 }
 
+bool CXlsxSheetData::TouchesTable(const Area& area) const {
+    const auto touches = [&](const Area& table) { return IntersectRect(table, area); };
+    return m_worksheet->m_pTableParts && std::ranges::any_of(m_book.Tables().AreasOn(m_sheetId), touches);
+}
+
+/// A merged cell in a table has the book repaired. This waits for the save, because cells and tables are
+/// moved by separate calls, between which they may overlap.
+void CXlsxSheetData::UnmergeTables() {
+    CT_mergeCells* merges = m_worksheet->m_pMergeCells;
+    if (!merges || !merges->IsModified() || !m_worksheet->m_pTableParts) return;
+    for (const Area& table : m_book.Tables().AreasOn(m_sheetId)) merges->RemoveMergeCells(table);
+}
+
 void CXlsxSheetData::TableModify(int column, int columnCount, int row, int rowCount) {
     for (const Shift& shift : {Shift{Axis::Rows, row, rowCount}, Shift{Axis::Columns, column, columnCount}}) {
         if (shift.count == 0) continue;
@@ -98,6 +121,7 @@ void CXlsxSheetData::ShiftTables(const Shift& shift) {
             if (shift.axis == Axis::Columns) WriteNewHeaders(*table.root, shift);
             table.root->SetElementData(*table.part);
             m_book.Tables().Enter(*table.root, m_sheetId);
+            if (m_worksheet->m_pMergeCells) m_worksheet->m_pMergeCells->SetModify();
         }
     }
     if (!lost.empty()) DeleteTables(lost);

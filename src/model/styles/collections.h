@@ -33,7 +33,10 @@ struct CT_borders : IndexedStyleList<CT_border> {
 
 /// "cellXfs", the formats of cells, or "cellStyleXfs", those of named styles.
 struct CT_cellXfs : IndexedStyleList<CT_xf> {
-    CT_cellXfs() : IndexedStyleList("xf") {}
+    /// A spreadsheet program repairs a book that has more.
+    static constexpr int kMostFormats = 65490;
+
+    CT_cellXfs() : IndexedStyleList("xf") { m_capacity = kMostFormats; }
 
     /// A key with neither a base nor a vertical alignment gets the one that is usual in the book.
     int FindOrAddXf(CXFKey key, int base = kNoBase);

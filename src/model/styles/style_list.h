@@ -83,6 +83,9 @@ protected:
         return first;
     }
 
+    /// A list of so many records takes no more: FindOrAdd gives -1 for a new one.
+    int m_capacity = INT32_MAX;
+
 private:
     using Positions = std::map<KeyType, int>;
 
@@ -91,7 +94,8 @@ private:
     int AddUnlessPresent(std::unique_ptr<Record> draft) {
         const Positions& positions = m_kinds[UnknownContent(*draft)];
         const auto found = positions.find(draft->Key());
-        return found != positions.end() ? found->second : this->Append(std::move(draft));
+        if (found != positions.end()) return found->second;
+        return this->Count() < m_capacity ? this->Append(std::move(draft)) : -1;
     }
 
     void UpdateIndex() {

@@ -35,6 +35,17 @@ void CT_row::CopyFrom(const CT_row& source) {
     SetModify();
 }
 
+void CT_row::DropUndeclaredAttributes() {
+    for (std::size_t i = m_extras ? m_extras->AttributeRecords().size() : 0; i-- > 0;) {
+        const std::string name = m_extras->AttributeRecords()[i].name;
+        const std::size_t colon = name.find(':');
+        if (colon == std::string::npos || name.starts_with("xml")) continue;
+        const std::string declaration = "xmlns:" + name.substr(0, colon);
+        if (GetAttribute(declaration).empty() && SheetData().Worksheet().GetAttribute(declaration).empty())
+            RemoveAttribute(name);
+    }
+}
+
 std::vector<CT_c>::iterator CT_row::LowerBound(int column) {
     if (m_cells.empty() || m_cells.back().Column() < column) return m_cells.end();
     // In a row without gaps, a cell's column tells its place.

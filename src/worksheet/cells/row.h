@@ -65,6 +65,8 @@ private:
 
     /// Shared with no other row, so that they can be changed.
     Extras& OwnExtras();
+    /// A row from another sheet may bring an extension, such as "x14ac:dyDescent", that this one lacks.
+    void DropUndeclaredAttributes();
     std::vector<CT_c>::iterator LowerBound(int column);
     void ReadRow(CKesXml& xml, const CT_row* previous);
     void ReadAttributes(const CXmlToken& tag, const CT_row* previous);

@@ -28,7 +28,7 @@ CT_worksheet& CT_sheetData::Worksheet() const {
 CT_sheetData::Rows::const_iterator CT_sheetData::LowerBound(int index) {
     if (m_recent != m_rows.end() && (*m_recent)->Index() == index) return m_recent;
     if (m_rows.empty() || (*m_rows.rbegin())->Index() < index) return m_rows.end();
-    if (m_recent != m_rows.end() && (*m_recent)->Index() == index - 1) return ++m_recent;
+    if (m_recent != m_rows.end() && (*m_recent)->Index() + 1 == index) return ++m_recent;
     return m_recent = m_rows.lower_bound(index);
 }
 
@@ -54,6 +54,7 @@ CT_row& CT_sheetData::CreateRow(int index, CT_row* source) {
     CT_row& row = PlaceRow(index);
     if (source) {
         row.CopyFrom(*source);
+        row.DropUndeclaredAttributes();
     } else if (m_rows.size() > count) {
         const CT_sheetFormatPr* format = Worksheet().m_pSheetFormatPr;
         if (format && ToBool(format->m_customHeight)) {
@@ -127,6 +128,22 @@ std::optional<Area> CT_sheetData::UsedArea() const {
         used = used ? used->Union(line) : line;
     }
     return used;
+}
+
+void CT_sheetData::ShrinkOverwrittenArrays() {
+    if (!m_formulasChanged) return;
+    ForEachCell(kWholeSheet, [&](CT_row& row, const CT_c& cell) {
+        CT_f* formula = cell.Formula();
+        const auto range = formula && formula->FillsRange() ? formula->ParseShareRange() : std::nullopt;
+        // The other cells of an array may have a formula without a text, for its flags.
+        const auto intrudes = [&](CT_row&, const CT_c& other) {
+            const CT_f* own = other.Formula();
+            return own && own != formula && (!own->Text().empty() || own->SharedIndex() >= 0);
+        };
+        if (!range || !FindCellIf(*range, intrudes)) return;
+        formula->SetRange(Area::Of({cell.Column(), row.Index()}));
+        row.SetModify();
+    });
 }
 
 void CT_sheetData::ReadXml(CKesXml& xml) {

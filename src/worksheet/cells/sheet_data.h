@@ -94,6 +94,9 @@ public:
         m_namedSheets.reset();
     }
     bool FormulasChanged() const { return m_formulasChanged; }
+    /// No cell can have two formulas. Where one came into the range of an array or a data table, that keeps
+    /// its first cell alone, and the others their values.
+    void ShrinkOverwrittenArrays();
 
     /// Where `cell` is the master of a shared group that reaches beyond `block`, frees the group's cells
     /// outside the block from it, so that the block can be emptied.
