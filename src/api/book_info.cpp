@@ -1,7 +1,8 @@
 #include "api/book_info.h"
 
 #include <algorithm>
-#include <cmath>
+
+#include "api/font_size.h"
 
 namespace tabrix {
 
@@ -13,7 +14,7 @@ bool tagBOOKINFO::Load(std::unique_ptr<CXlsxZip> loaded, CXlsxBookData::LoadMode
 }
 
 void tagBOOKINFO::Take(std::unique_ptr<CXlsxZip> loaded, std::unique_ptr<CXlsxBookData> engine) {
-    Release();
+    DestroyXLSX();
     package = std::move(loaded);
     book = std::move(engine);
     sheet = book->SelectSheet(0);
@@ -23,7 +24,7 @@ void tagBOOKINFO::Take(std::unique_ptr<CXlsxZip> loaded, std::unique_ptr<CXlsxBo
     SetDefaultWidth();
 }
 
-void tagBOOKINFO::Release() {
+void tagBOOKINFO::DestroyXLSX() {
     sheet = nullptr;
     book.reset();
     package.reset();
@@ -31,8 +32,7 @@ void tagBOOKINFO::Release() {
 
 void tagBOOKINFO::SetDefaultWidth() {
     constexpr int kEightCharacters = 8 * 256;
-    const int pixels = static_cast<int>(std::lround(defaultFontSize * 96 / 72));
-    defaultCharWidth = std::max((pixels + 1) / 2, 1);
+    defaultCharWidth = std::max((FontPixels(defaultFontSize) + 1) / 2, 1);
     defaultColumnWidth = kEightCharacters + kEightCharacters / defaultCharWidth;
 }
 

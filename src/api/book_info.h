@@ -15,7 +15,7 @@ struct tagBOOKINFO {
     /// The same for a book that is read already.
     void Take(std::unique_ptr<CXlsxZip> loaded, std::unique_ptr<CXlsxBookData> engine);
     /// Frees the book and its package, and leaves the rest.
-    void Release();
+    void DestroyXLSX();
 
     /// The current sheet's position, which follows it when sheets are added or deleted.
     int SheetNumber() const { return sheet ? sheet->GetLocalSheetId() : 0; }

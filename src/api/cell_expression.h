@@ -58,8 +58,9 @@ public:
     template <class OnArea, class OnTextBox>
     xlErrorNo ForEachArea(CXlsxSheetData& sheet, const OnArea& onArea, const OnTextBox& onTextBox) const {
         return ForEachPart(sheet, [&](const ExpressionPart& part) {
-            if (part.variable.empty())
+            if (part.variable.empty()) {
                 return part.area.InSheet() ? onArea(part.area) : xlErrorNo::OutsideSheet;
+            }
             const auto occurrences = sheet.Variables().GetVarIndexPosition(part.variable);
             xlErrorNo error = Check(occurrences);
             for (const CXlsxVarNameDef& occurrence : occurrences) {

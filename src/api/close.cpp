@@ -30,8 +30,9 @@ xlErrorNo CloseBook(tagBOOKINFO& record, bool save, std::ostream* output) {
     if (!save || record.openMode == OpenMode::Read) return xlErrorNo::None;
     if (!Succeeds([&] { return SaveBook(record); })) return xlErrorNo::WriteFailed;
     if (!record.streamOnClose) return xlErrorNo::None;
-    if (output)
+    if (output) {
         return CopyToStream(record.savePath, *output) ? xlErrorNo::None : xlErrorNo::StreamWriteFailed;
+    }
     record.streamOnClose->Keep();
     return xlErrorNo::None;
 }

@@ -22,8 +22,9 @@ year_month_day DayOf(const DateTime& date) {
 bool TakeField(std::string_view& text, std::string_view separator, std::size_t count, int& field) {
     if (!text.starts_with(separator)) return false;
     const std::string_view digits = text.substr(separator.size(), count);
-    if (digits.size() != count || digits.find_first_not_of("0123456789") != std::string_view::npos)
+    if (digits.size() != count || digits.find_first_not_of("0123456789") != std::string_view::npos) {
         return false;
+    }
     field = ToInt(digits);
     text.remove_prefix(separator.size() + count);
     return true;
@@ -82,8 +83,9 @@ std::optional<DateTime> ParseIsoText(std::string_view text) {
     text = Trim(text);
     DateTime date = kDayZero;
     const bool hasDay = TakeField(text, "", 4, date.Year);
-    if (hasDay && !(TakeField(text, "-", 2, date.Month) && TakeField(text, "-", 2, date.Day)))
+    if (hasDay && !(TakeField(text, "-", 2, date.Month) && TakeField(text, "-", 2, date.Day))) {
         return std::nullopt;
+    }
 
     double fraction = 0;
     const bool marked = text.starts_with('T') || text.starts_with(' ');

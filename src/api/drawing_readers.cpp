@@ -47,8 +47,9 @@ constexpr Handles kDefaultHandles[] = {
 
 int HandlePosition(const CXlsxDrawAvLst& adjustList, std::size_t index, int byDefault) {
     constexpr std::string_view kConstant = "val ";
-    if (index >= adjustList.size() || !StartsWithNoCase(adjustList[index].formula, kConstant))
+    if (index >= adjustList.size() || !StartsWithNoCase(adjustList[index].formula, kConstant)) {
         return byDefault;
+    }
     const std::int64_t percentage =
         ToInt(std::string_view(adjustList[index].formula).substr(kConstant.size()));
     return static_cast<int>(percentage * 216 / 1000);
@@ -210,8 +211,9 @@ bool DavoVodu::GetTextBoxInfo(int pos, TextBoxInfo& textboxinfo) {
     TurnAlignments(textboxinfo, text.anchorCenter);
     textboxinfo.row = static_cast<int>(text.paragraphs.size());
     textboxinfo.col.clear();
-    for (const auto& paragraph : text.paragraphs)
+    for (const auto& paragraph : text.paragraphs) {
         textboxinfo.col.push_back(static_cast<int>(paragraph.runs.size()));
+    }
     return true;
 }
 

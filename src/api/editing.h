@@ -14,7 +14,7 @@ public:
     explicit EndOfEdit(tagBOOKINFO* record) : m_record(record) {}
 
     void operator()(const void* /*edited*/) const {
-        if (std::uncaught_exceptions() > m_exceptions) m_record->Release();
+        if (std::uncaught_exceptions() > m_exceptions) m_record->DestroyXLSX();
     }
 
 private:

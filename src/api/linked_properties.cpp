@@ -19,8 +19,9 @@ const CT_c* FirstCellOf(CXlsxSheetData* sheet, std::string_view text) {
 
 /// A link is a sheet and a cell, a global name, or else a cell of the first sheet that has it.
 const CT_c* FindLinkedCell(CXlsxBookData& book, std::string_view link) {
-    if (const auto reference = LooseReference::Parse(link))
+    if (const auto reference = LooseReference::Parse(link)) {
         return FirstCellOf(book.FindSheetByName(reference->sheet), reference->target);
+    }
     if (CT_definedName* name = book.FindDefinedName({link})) {
         const auto address = name->GetArea(book);
         return address ? CellAt(book.FindSheetBySheetId(address->sheetId), address->area.TopLeft()) : nullptr;

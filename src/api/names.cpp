@@ -149,8 +149,9 @@ void DavoVodu::ModifyRange(Text name, const Rectangle& oldArea, const Rectangle&
 void DavoVodu::AppendRange(Text name, const Rectangle& area) {
     const auto sheet = m_state->Edit(SheetForName(*m_state, name));
     if (!sheet || !m_state->Require(IsReferable(ToArea(area)), xlErrorNo::OutsideSheet)) return;
-    if (auto found = FindNameOnSheet(*sheet, name))
+    if (auto found = FindNameOnSheet(*sheet, name)) {
         found->Set(CFormulaCtrl::kAppend, {sheet->SheetId(), ToArea(area)});
+    }
 }
 
 void DavoVodu::DeleteRange(Text name, const Rectangle& area) {

@@ -48,13 +48,15 @@ std::int64_t DavoVodu::LoadSourceReport() {
 
 std::int32_t DavoVodu::SaveReport() {
     CSerializeXlsx& page = m_state->m_actualXlsx;
-    if (!Backup(*m_state, page) || !m_state->Report(m_state->m_document.Append(page), xlErrorNo::WriteFailed))
+    if (!Backup(*m_state, page) ||
+        !m_state->Report(m_state->m_document.Append(page), xlErrorNo::WriteFailed)) {
         return kPageFailed;
+    }
     return static_cast<std::int32_t>(page.TotalSize());
 }
 
 void DavoVodu::ReleaseReport() {
-    if (m_state->m_pBookInfo) m_state->m_pBookInfo->Release();
+    if (m_state->m_pBookInfo) m_state->m_pBookInfo->DestroyXLSX();
     m_state->m_actualXlsx.Release();
 }
 

@@ -46,18 +46,21 @@ void DavoVodu::RowClear(int row, int count) {
 }
 
 void DavoVodu::ColumnInsert(int column, int count) {
-    if (const auto sheet = m_state->SheetForSpan(Axis::Columns, column, count))
+    if (const auto sheet = m_state->SheetForSpan(Axis::Columns, column, count)) {
         sheet->ColumnInsert(column, count);
+    }
 }
 
 void DavoVodu::ColumnDelete(int column, int count) {
-    if (const auto sheet = m_state->SheetForSpan(Axis::Columns, column, count))
+    if (const auto sheet = m_state->SheetForSpan(Axis::Columns, column, count)) {
         sheet->ColumnDelete(column, count, true);
+    }
 }
 
 void DavoVodu::ColumnClear(int column, int count) {
-    if (const auto sheet = m_state->SheetForSpan(Axis::Columns, column, count))
+    if (const auto sheet = m_state->SheetForSpan(Axis::Columns, column, count)) {
         sheet->ColumnDelete(column, count, false);
+    }
 }
 
 void DavoVodu::RowCopy(int source, int target) {

@@ -25,8 +25,9 @@ DavoVodu& DavoVodu::Pos(int x, int y) {
 }
 
 DavoVodu& DavoVodu::Pos(int x1, int y1, int x2, int y2) {
-    if (m_state->IsValid())
+    if (m_state->IsValid()) {
         m_state->m_cell.Set(x2 == -1 ? Area{x1, y1, x1, y1} : Area{x1, y1, x2, y2 == -1 ? y1 : y2});
+    }
     return *this;
 }
 
@@ -74,8 +75,9 @@ Point DavoVodu::VarNamePos(Text name, int occurrence) {
     CXlsxSheetData* sheet = m_state->Sheet();
     if (!sheet || !m_state->IsValidText(name)) return kNowhere;
     const auto found = sheet->Variables().GetVarIndexPosition(name.View());
-    if (!m_state->Require(occurrence >= 0 && occurrence < std::ssize(found), xlErrorNo::VariableNotFound))
+    if (!m_state->Require(occurrence >= 0 && occurrence < std::ssize(found), xlErrorNo::VariableNotFound)) {
         return kNowhere;
+    }
     return ToPoint(found[occurrence].cell);
 }
 

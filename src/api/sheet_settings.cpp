@@ -117,13 +117,15 @@ Point DavoVodu::MaxArea(xlMaxEndPoint endPoint) {
 }
 
 void DavoVodu::TableRowInsert(int row, int count) {
-    if (const auto sheet = m_state->SheetForSpan(Axis::Rows, row, count))
+    if (const auto sheet = m_state->SheetForSpan(Axis::Rows, row, count)) {
         sheet->TableModify(0, 0, row, count);
+    }
 }
 
 void DavoVodu::TableRowDelete(int row, int count) {
-    if (const auto sheet = m_state->SheetForSpan(Axis::Rows, row, count))
+    if (const auto sheet = m_state->SheetForSpan(Axis::Rows, row, count)) {
         sheet->TableModify(0, 0, row, -count);
+    }
 }
 
 int DavoVodu::GetDataValidationCount() {

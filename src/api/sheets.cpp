@@ -26,8 +26,9 @@ void DavoVodu::AddSheet(int count, int position) {
     if (!book || !m_state->Require(count > 0, xlErrorNo::InvalidArgument)) return;
     if (!book->HasSheet(position)) position = book->GetSheetCount();
     bool added = book->Package().HasRoomFor(count);
-    for (int i = 0; added && i < count; ++i)
+    for (int i = 0; added && i < count; ++i) {
         added = Succeeds([&] { return book->CreateNewSheet({}, position++); });
+    }
     m_state->Report(added, xlErrorNo::WriteFailed);
 }
 
@@ -53,8 +54,9 @@ void DavoVodu::CopySheet(int sheetNo, int position, Text name) {
     if (!source || !m_state->IsValidText(name, kMaxSheetName)) return;
     const bool copied =
         Succeeds([&] { return source->Book().CreateNewSheet(name.View(), position, source.get()); });
-    if (m_state->Require(copied, xlErrorNo::CopyFailed) && !name.View().empty())
+    if (m_state->Require(copied, xlErrorNo::CopyFailed) && !name.View().empty()) {
         m_state->SetError(xlErrorNo::None);
+    }
 }
 
 std::string DavoVodu::get_SheetName() {
@@ -64,8 +66,9 @@ std::string DavoVodu::get_SheetName() {
 
 void DavoVodu::set_SheetName(Text name) {
     if (!m_state->IsValid() || !m_state->IsValidString(name, kMaxSheetName)) return;
-    if (const auto sheet = m_state->EditSheet())
+    if (const auto sheet = m_state->EditSheet()) {
         m_state->Require(sheet->SetSheetName(name.View()), xlErrorNo::InvalidArgument);
+    }
 }
 
 std::string DavoVodu::SheetName2(int sheetNo) {

@@ -44,12 +44,14 @@ xlErrorNo ActOnPart(DavoVoduState& state, CXlsxSheetData& sheet, const Expressio
 void SetSize(DavoVoduState& state, Axis axis, double size) {
     const auto sheet = state.EditSheet();
     const bool rows = axis == Axis::Rows;
-    if (!sheet || !state.Require(std::isfinite(size) && (!rows || size >= 0), xlErrorNo::InvalidArgument))
+    if (!sheet || !state.Require(std::isfinite(size) && (!rows || size >= 0), xlErrorNo::InvalidArgument)) {
         return;
+    }
     const auto setArea = [&](const Area& area) {
         for (int at = rows ? area.top : area.left; at <= (rows ? area.bottom : area.right); ++at) {
-            if (!(rows ? sheet->SetRowHeight(at, size) : sheet->SetColWidth(at, size)))
+            if (!(rows ? sheet->SetRowHeight(at, size) : sheet->SetColWidth(at, size))) {
                 return xlErrorNo::WriteFailed;
+            }
         }
         return xlErrorNo::None;
     };
@@ -103,8 +105,9 @@ void DavoVodu::GetColWidthEx(std::span<int> widths, int count) {
     if (!sheet) return;
     const double fallback = sheet->GetColWidth(kDefault).value_or(GetDefColWidth() / 256.0);
     int column = 0;
-    for (int& width : Fillable(widths, count))
+    for (int& width : Fillable(widths, count)) {
         width = Truncate(sheet->GetColWidth(column++).value_or(fallback) * 256);
+    }
 }
 
 void DavoVodu::GetRowHeightEx(std::span<int> heights, int count) {
@@ -112,8 +115,9 @@ void DavoVodu::GetRowHeightEx(std::span<int> heights, int count) {
     if (!sheet) return;
     const double fallback = sheet->GetRowHeight(kDefault, true).value_or(kNoHeight);
     int row = 0;
-    for (int& height : Fillable(heights, count))
+    for (int& height : Fillable(heights, count)) {
         height = Truncate(sheet->GetRowHeight(row++).value_or(fallback) * 100);
+    }
 }
 
 int DavoVodu::GetDefColWidth() {

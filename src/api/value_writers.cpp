@@ -76,8 +76,10 @@ public:
 
         const auto number = NumberOf(result);
         const Text resultText = TextOf(result);
-        if (!m_state.IsValidText(text, kMaxFormulaLength) || !m_state.IsValidText(resultText, kMaxTextLength))
+        if (!m_state.IsValidText(text, kMaxFormulaLength) ||
+            !m_state.IsValidText(resultText, kMaxTextLength)) {
             return;
+        }
         if (number && !SetNumber(*number)) return;
         m_value.text = text;
         m_value.text2 = resultText.View();
@@ -125,8 +127,9 @@ private:
 
     xlErrorNo WriteArea(const Area& area) {
         for (int row = area.top; row <= area.bottom; ++row) {
-            for (int column = area.left; column <= area.right; ++column)
+            for (int column = area.left; column <= area.right; ++column) {
                 m_sheet->WriteValue({column, row}, m_value);
+            }
         }
         // A book without styles can't wrap, and takes the text all the same.
         if (m_value.type == ValueType::String && m_value.text.find('\n') != std::string::npos) {

@@ -75,16 +75,19 @@ void CXlsxBookData::LoadWorkbook() {
 /// The list of a new book is empty.
 void CXlsxBookData::LoadWorkbookRels() {
     m_relationships = std::make_unique<PartRelationships>(m_package, m_workbookPart->FullName());
-    if (!m_relationships->Part() || m_relationships->IsUnreadable())
+    if (!m_relationships->Part() || m_relationships->IsUnreadable()) {
         Fail("the workbook has no relationships");
+    }
     // What leads nowhere must not come to lead to a part that is added.
     for (CT_sheet* sheet : m_workbook.m_pSheets->m_items) m_relationships->ReserveId(sheet->RelationshipId());
-    for (const CT_Relationship* item : m_relationships->m_items)
+    for (const CT_Relationship* item : m_relationships->m_items) {
         m_package.ReserveName(m_relationships->Source().ResolveTarget(item->m_Target));
+    }
     if (!m_relationships->m_items.empty()) return;
     for (const SinglePart& kind : {kTheme, kStyles}) {
-        if (m_package.FindPart(kind.defaultName))
+        if (m_package.FindPart(kind.defaultName)) {
             m_relationships->Relate(kind.type, kind.defaultName, m_strict);
+        }
     }
 }
 
@@ -113,8 +116,9 @@ void CXlsxBookData::LoadSharedStrings() {
     CXmlsEntry* part = FindSinglePart(kSharedStrings);
     if (!part) return;
     m_strings = {std::make_unique<CT_sst>(), part};
-    if (!m_strings.root->ReadPart(*part) || m_strings.root->Name() != "sst")
+    if (!m_strings.root->ReadPart(*part) || m_strings.root->Name() != "sst") {
         Fail("the strings can't be read");
+    }
 }
 
 void CXlsxBookData::LoadCustom() {

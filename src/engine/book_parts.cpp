@@ -22,8 +22,9 @@ std::vector<CXmlsEntry*> CXlsxBookData::BookParts() const {
 CT_Relationship* CXlsxBookData::FindRelationship(const SinglePart& kind) const {
     CT_Relationship* dangling = nullptr;
     for (CT_Relationship* relationship : m_relationships->m_items) {
-        if (relationship->TypeName(m_strict) != kind.type && relationship->TypeName(!m_strict) != kind.type)
+        if (relationship->TypeName(m_strict) != kind.type && relationship->TypeName(!m_strict) != kind.type) {
             continue;
+        }
         if (m_relationships->Target(*relationship)) return relationship;
         if (!dangling) dangling = relationship;
     }

@@ -39,8 +39,9 @@ private:
 
     void Open(const Area& range) {
         if (std::ssize(m_bottoms) <= range.right) m_bottoms.resize(range.right + 1, -1);
-        for (int& bottom : std::span(m_bottoms).first(range.right + 1).subspan(range.left))
+        for (int& bottom : std::span(m_bottoms).first(range.right + 1).subspan(range.left)) {
             bottom = std::max(bottom, range.bottom);
+        }
     }
 
     const CXlsxSheetData* m_sheet = nullptr;

@@ -123,8 +123,9 @@ bool CXlsxSheetData::RowPaste(int row) {
     const auto area = PasteArea(clip, Kind::Rows, {0, row});
     if (!area) return false;
     RowDelete(row, area->bottom - row + 1, false);
-    for (const auto& source : clip.rows)
+    for (const auto& source : clip.rows) {
         SheetData().CreateRow(source->Index() - clip.block.top + row, source.get());
+    }
     PasteCells(*area);
     return true;
 }

@@ -60,8 +60,10 @@ xlFontStyle StyleOf(const CFontKey& font) {
 
 int DavoVodu::get_AttrNo() {
     CXlsxSheetData* sheet = m_state->Sheet();
-    if (!sheet || !m_state->Require(m_state->m_cell.First(*sheet).variable.empty(), xlErrorNo::OutsideSheet))
+    if (!sheet ||
+        !m_state->Require(m_state->m_cell.First(*sheet).variable.empty(), xlErrorNo::OutsideSheet)) {
         return -1;
+    }
     const CT_c* cell = m_state->CurrentCell();
     return m_state->Require(cell, xlErrorNo::NoCell) ? cell->ShownStyle() : -1;
 }

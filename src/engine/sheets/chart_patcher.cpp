@@ -8,8 +8,9 @@ std::vector<Reference> CDirectChangeChart::Patch(CXmlsEntry& part, const Referen
     CDirectChangeChart patcher(change);
     if (const XmlDocument* document = part.Document()) {
         WalkDomTree(patcher, document->Root());
-        if (!patcher.m_lostPivotSource.empty())
+        if (!patcher.m_lostPivotSource.empty()) {
             CXlsxNodeList(document->Root()).RemoveChild(patcher.m_lostPivotSource);
+        }
         if (patcher.m_changed) part.SetBytes(document->Serialize());
     }
     part.Release();

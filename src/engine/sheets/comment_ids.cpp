@@ -38,13 +38,15 @@ void RenewCommentIds(const PartRelationships& sheetRelationships) {
     Ids ids;
     sheetRelationships.EditTargets("threadedComment", [&](CXlsxBase& threads) {
         for (const auto& comment : threads.GetChildren()) {
-            if (const std::string_view id = comment->GetAttribute("id"); !id.empty())
+            if (const std::string_view id = comment->GetAttribute("id"); !id.empty()) {
                 ids.emplace(id, NewGuid());
+            }
         }
         ReplaceIds(threads, ids);
     });
-    if (!ids.empty())
+    if (!ids.empty()) {
         sheetRelationships.EditTargets("comments", [&](CXlsxBase& notes) { ReplaceIds(notes, ids); });
+    }
 }
 
 }  // namespace tabrix

@@ -160,8 +160,9 @@ std::optional<std::string> ReferenceChange::Apply(ReferenceKind kind, std::strin
         case ReferenceKind::Link: changed = ChangeLink(text); break;
         case ReferenceKind::Loose: changed = ChangeLoose(text); break;
         case ReferenceKind::SheetName:
-            if (SheetIdOf(text) != m_sheetId || (m_mode != Mode::Copy && m_mode != Mode::Rename))
+            if (SheetIdOf(text) != m_sheetId || (m_mode != Mode::Copy && m_mode != Mode::Rename)) {
                 return std::nullopt;
+            }
             return SheetNameOf(m_mode == Mode::Copy ? m_copyId : m_sheetId);
     }
     return changed == text ? std::nullopt : std::optional(std::move(changed));
@@ -189,8 +190,9 @@ void ReferenceChange::ApplyToTree(CXlsxBase& element) const {
 void ReferenceChange::ApplyToLinks(CT_Relationships& relationships) const {
     for (CT_Relationship* link : relationships.m_items) {
         if (!link->m_Target.starts_with('#')) continue;
-        if (const auto changed = Apply(ReferenceKind::Link, link->m_Target))
+        if (const auto changed = Apply(ReferenceKind::Link, link->m_Target)) {
             link->SetAttribute("Target", *changed);
+        }
     }
 }
 

@@ -80,8 +80,9 @@ bool CXlsxBookData::DeleteSlicerCaches(const CT_table& table) {
         CXlsxBase cache;
         if (!part || !cache.GetElementData(*part) || !Holds(cache, namesTable)) return false;
         Prune(m_workbook, [&](CXlsxBase& entry) {
-            if (entry.Name() == "definedName")
+            if (entry.Name() == "definedName") {
                 return entry.GetAttribute("name") == cache.GetAttribute("name");
+            }
             return LocalName(entry.Name()) == "slicerCache" &&
                    entry.GetAttributeByLocalName("id") == relationship.m_Id;
         });

@@ -78,8 +78,9 @@ void CXlsxBookData::ActivateVisibleSheet() {
     if (!customViews || !HasSheet(active)) return;
     for (const auto& view : customViews->GetChildren()) {
         const int sheetId = ToInt(view->GetAttribute("activeSheetId"));
-        if (sheetId > 0 && !FindSheetBySheetId(sheetId))
+        if (sheetId > 0 && !FindSheetBySheetId(sheetId)) {
             view->SetAttribute("activeSheetId", iToBstr(m_sheets[active]->SheetId()));
+        }
     }
 }
 

@@ -21,8 +21,9 @@ bool IsWellFormed(std::string_view content) {
 
 std::string MemberRecord(CXmlsEntry& part) {
     std::string data;
-    for (const std::uint32_t field : std::bit_cast<MemberFields>(part.MemberInfo()))
+    for (const std::uint32_t field : std::bit_cast<MemberFields>(part.MemberInfo())) {
         data += LittleEndian(field);
+    }
     const bool isDocument = part.HasXmlName() && IsWellFormed(part.Bytes());
     return data + LittleEndian(static_cast<std::uint32_t>(isDocument ? 0 : part.Bytes().size()));
 }
@@ -53,8 +54,9 @@ void RestoreEntryData(const PartRecords& records, CXlsxZip& package) {
     const std::string name = NameOf(records.fullName);
     if (!records.content || package.FindPart(name)) Fail("A part of the snapshot is missing or there twice");
     const std::string_view content = *records.content;
-    if (content.size() != rawSize && (rawSize != 0 || !IsWellFormed(content)))
+    if (content.size() != rawSize && (rawSize != 0 || !IsWellFormed(content))) {
         Fail("A part of the snapshot is damaged");
+    }
     package.AddBinaryEntry(name, content).SetMemberInfo(std::bit_cast<ZipMemberInfo>(fields));
 }
 

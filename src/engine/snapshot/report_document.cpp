@@ -12,8 +12,9 @@ bool ReportDocument::Append(const CSerializer& snapshot) {
 }
 
 bool ReportDocument::Load(std::int64_t offset, std::int64_t size, CSerializer& snapshot) {
-    if (m_file.Seek(offset) != offset || snapshot.LoadFile(m_file, size) != CSerializer::LoadResult::Loaded)
+    if (m_file.Seek(offset) != offset || snapshot.LoadFile(m_file, size) != CSerializer::LoadResult::Loaded) {
         return false;
+    }
     return PeekRecordId(m_file) != RecordId::Member;
 }
 
