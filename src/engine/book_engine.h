@@ -4,8 +4,8 @@
 #include <unordered_map>
 
 #include "engine/clip_data.h"
+#include "engine/lifecycle/chart_patcher.h"
 #include "engine/sheet_engine.h"
-#include "engine/sheets/chart_patcher.h"
 #include "model/calc_chain.h"
 #include "model/content_types.h"
 #include "model/custom_properties.h"

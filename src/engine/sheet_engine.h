@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/sheets/reference_change.h"
-#include "engine/sheets/table_index.h"
+#include "engine/lifecycle/reference_change.h"
+#include "engine/lifecycle/table_index.h"
 #include "engine/variables.h"
 #include "model/relationships.h"
 #include "model/styles/keys.h"

@@ -4,7 +4,7 @@
 #include <sstream>
 #include <thread>
 
-#include "api/load_lock.h"
+#include "api/books/load_lock.h"
 #include "support/book_test.h"
 
 namespace tabrix::test {

@@ -1,7 +1,7 @@
 #include <filesystem>
 #include <sstream>
 
-#include "api/agile_decryption.h"
+#include "api/books/agile_decryption.h"
 #include "foundation/encryption/encrypted_package.h"
 #include "foundation/number_text.h"
 #include "platform/crypto.h"

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "api/date_time.h"
+#include "api/cells/date_time.h"
 #include "api/state.h"
 #include "drawing/elements/text_body.h"
 #include "foundation/number_text.h"

@@ -1,6 +1,6 @@
 // Finding sheets, and adding them.
 #include "engine/book_engine.h"
-#include "engine/sheets/related_parts.h"
+#include "engine/lifecycle/related_parts.h"
 #include "foundation/number_text.h"
 #include "foundation/sheet_name.h"
 #include "foundation/templates.h"

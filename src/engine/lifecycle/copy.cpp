@@ -3,7 +3,7 @@
 
 #include "drawing/drawing.h"
 #include "engine/book_engine.h"
-#include "engine/sheets/comment_ids.h"
+#include "engine/lifecycle/comment_ids.h"
 #include "foundation/number_text.h"
 #include "model/formula/formula_reader.h"
 #include "platform/text.h"

@@ -1,6 +1,6 @@
 #include <tabrix/rodo_vidiv.h>
 
-#include "api/agile_decryption.h"
+#include "api/books/agile_decryption.h"
 #include "platform/little_endian.h"
 #include "platform/text.h"
 #include "platform/whole_file.h"

@@ -1,4 +1,4 @@
-#include "engine/sheets/chart_patcher.h"
+#include "engine/lifecycle/chart_patcher.h"
 
 #include <algorithm>
 

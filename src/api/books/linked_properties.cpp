@@ -1,4 +1,4 @@
-#include "api/linked_properties.h"
+#include "api/books/linked_properties.h"
 
 #include "api/cell_expression.h"
 #include "foundation/number_text.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/sheets/reference_change.h"
+#include "engine/lifecycle/reference_change.h"
 #include "foundation/package.h"
 #include "model/content_types.h"
 #include "platform/xml_document.h"

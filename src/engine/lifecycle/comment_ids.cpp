@@ -1,4 +1,4 @@
-#include "engine/sheets/comment_ids.h"
+#include "engine/lifecycle/comment_ids.h"
 
 #include <unordered_map>
 

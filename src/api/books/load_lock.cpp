@@ -1,4 +1,4 @@
-#include "api/load_lock.h"
+#include "api/books/load_lock.h"
 
 #include <chrono>
 #include <condition_variable>

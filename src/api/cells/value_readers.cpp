@@ -2,7 +2,7 @@
 #include <cmath>
 #include <utility>
 
-#include "api/date_time.h"
+#include "api/cells/date_time.h"
 #include "api/state.h"
 #include "format/format_edit.h"
 #include "foundation/number_text.h"

@@ -1,6 +1,6 @@
 #include "drawing/drawing.h"
+#include "engine/book/part_roles.h"
 #include "engine/book_engine.h"
-#include "engine/part_roles.h"
 #include "foundation/templates.h"
 #include "platform/error.h"
 #include "platform/xml_namespaces.h"

@@ -1,4 +1,4 @@
-#include "api/agile_decryption.h"
+#include "api/books/agile_decryption.h"
 
 #include <algorithm>
 #include <array>

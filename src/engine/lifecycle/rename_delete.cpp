@@ -3,7 +3,7 @@
 
 #include "drawing/drawing.h"
 #include "engine/book_engine.h"
-#include "engine/sheets/related_parts.h"
+#include "engine/lifecycle/related_parts.h"
 #include "foundation/sheet_name.h"
 #include "foundation/text_codec.h"
 #include "platform/text.h"

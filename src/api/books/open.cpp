@@ -1,4 +1,4 @@
-#include "api/open_road.h"
+#include "api/books/open_road.h"
 
 namespace Quillmark::Tabrix7::Xlsx::IO {
 

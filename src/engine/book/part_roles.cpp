@@ -1,4 +1,4 @@
-#include "engine/part_roles.h"
+#include "engine/book/part_roles.h"
 
 #include "platform/error.h"
 

@@ -1,11 +1,11 @@
-#include "api/open_road.h"
+#include "api/books/open_road.h"
 
 #include <tabrix/rodo_vidiv.h>
 
 #include <atomic>
 #include <istream>
 
-#include "api/load_lock.h"
+#include "api/books/load_lock.h"
 #include "platform/little_endian.h"
 #include "platform/text.h"
 

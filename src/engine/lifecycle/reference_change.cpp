@@ -1,4 +1,4 @@
-#include "engine/sheets/reference_change.h"
+#include "engine/lifecycle/reference_change.h"
 
 #include <algorithm>
 

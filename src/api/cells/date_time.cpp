@@ -1,4 +1,4 @@
-#include "api/date_time.h"
+#include "api/cells/date_time.h"
 
 #include <chrono>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/sheets/related_parts.h"
+#include "engine/lifecycle/related_parts.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include <fstream>
 #include <utility>
 
-#include "api/linked_properties.h"
+#include "api/books/linked_properties.h"
 #include "api/state.h"
 #include "platform/error.h"
 
