@@ -7,8 +7,8 @@
 
 namespace Quillmark::Tabrix7::Xlsx::IO {
 
-/// A failure inside the engine. Misuse and bad input set an error number instead, but for a run that
-/// `DavoVodu::GetTextBoxData` doesn't find. Running out of memory raises `std::bad_alloc`.
+/// A failure inside the engine. Misuse and bad input never raise it: they set an error number.
+/// Running out of memory raises `std::bad_alloc` instead.
 class TABRIX_API XlsxException : public std::runtime_error {
 public:
     static constexpr std::uint32_t kFail = 0x80004005;
