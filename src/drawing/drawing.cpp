@@ -15,10 +15,6 @@ namespace {
 constexpr int kHugeId = INT_MAX / 2;
 constexpr std::string_view kImagePartPrefix = "xl/media/image";
 
-CT_cNvPr& IdentityOf(const CT_twoCellAnchor& anchor) {
-    return *anchor.m_objects.front()->NonVisual()->m_pCNvPr;
-}
-
 /// New elements have the customary prefixes, which a drawing may lack or use for something else.
 void DeclarePrefixes(CT_twoCellAnchor& anchor, bool strict) {
     for (const std::string prefix : {"xdr", "a"}) {
@@ -68,22 +64,23 @@ std::string_view CXlsxDrawing::ImageBytes(std::string_view partName) const {
     return part ? part->Bytes() : std::string_view();
 }
 
-CT_twoCellAnchor& CXlsxDrawing::AddAnchor(const CXlsxDrawValue& value, std::string_view nameStem) {
+/// An object without a name is called by the stem and a number.
+void CXlsxDrawing::AddAnchor(CXlsxDrawValue value, std::string_view nameStem) {
+    value.id = NextId();
+    if (value.name.empty()) value.name = std::string(nameStem) + iToBstr(value.id - 1);
     CT_twoCellAnchor& anchor = BuildTwoCellAnchor(*m_root, value, m_strict);
     DeclarePrefixes(anchor, m_strict);
-    const int id = NextId();
-    IdentityOf(anchor).m_id = iToBstr(id);
-    IdentityOf(anchor).m_objectName = std::string(nameStem) + iToBstr(id - 1);
-    return anchor;
+    AddAnchorDrawValues(anchor);
 }
 
-bool CXlsxDrawing::AddShape(const CXlsxDrawValue& value) {
+bool CXlsxDrawing::AddShape(CXlsxDrawValue value) {
     if (!m_root) return false;
-    AddAnchorDrawValues(AddAnchor(value, "図形 "));
+    value.name.clear();  // only a picture takes the caller's
+    AddAnchor(std::move(value), "図形 ");
     return true;
 }
 
-bool CXlsxDrawing::AddPicture(const CXlsxDrawValue& value, const PictureFile& file, CT_Types& contentTypes) {
+bool CXlsxDrawing::AddPicture(CXlsxDrawValue value, const PictureFile& file, CT_Types& contentTypes) {
     if (!m_root || m_relationships.IsUnreadable()) return false;
     const std::string partName = m_package.NextPartName(kImagePartPrefix, file.PartExtension());
     contentTypes.Register(partName, file.ContentType());
@@ -91,11 +88,9 @@ bool CXlsxDrawing::AddPicture(const CXlsxDrawValue& value, const PictureFile& fi
     const CT_Relationship& relationship = m_relationships.Relate("image", partName, m_strict);
     IndexRelationship(relationship);
 
-    const CT_twoCellAnchor& anchor = AddAnchor(value, "図 ");
-    if (!value.name.empty()) IdentityOf(anchor).m_objectName = value.name;
-    IdentityOf(anchor).m_descr = file.FileName();
-    static_cast<CT_pic&>(*anchor.m_objects.front()).m_pBlipFill->m_pBlip->m_embed = relationship.m_Id;
-    AddAnchorDrawValues(anchor);
+    value.description = file.FileName();
+    value.pictureFill.embed = relationship.m_Id;
+    AddAnchor(std::move(value), "図 ");
     return true;
 }
 

@@ -36,8 +36,8 @@ public:
 
     /// Both put the new object in front of all others. False, with nothing changed, when the drawing or the
     /// relationships that the object needs can't be read.
-    bool AddShape(const CXlsxDrawValue& value);
-    bool AddPicture(const CXlsxDrawValue& value, const PictureFile& file, CT_Types& contentTypes);
+    bool AddShape(CXlsxDrawValue value);
+    bool AddPicture(CXlsxDrawValue value, const PictureFile& file, CT_Types& contentTypes);
 
     /// Writes what was modified into the parts.
     void Save();
@@ -46,7 +46,7 @@ private:
     void LoadWsDr();
     void CollectIds(CXlsxBase& element);
     int NextId();
-    CT_twoCellAnchor& AddAnchor(const CXlsxDrawValue& value, std::string_view nameStem);
+    void AddAnchor(CXlsxDrawValue value, std::string_view nameStem);
 
     void AddAnchorDrawValues(const CT_twoCellAnchor& anchor);
     void AddDrawValues(const CXlsxBaseDrw& object, const CXlsxDrawPos& from, const CXlsxDrawPos& to,

@@ -26,9 +26,9 @@ struct Placed {
     bool flipped = false;
 };
 
-class Axis {
+class Ruler {
 public:
-    Axis(const Span& span, int lastInSheet) : m_span(span), m_lastInSheet(lastInSheet) {}
+    Ruler(const Span& span, int lastInSheet) : m_span(span), m_lastInSheet(lastInSheet) {}
 
     std::optional<Placed> Place() const {
         if (!InSheet(m_span.firstCell) || !InSheet(m_span.lastCell)) return std::nullopt;
@@ -74,8 +74,8 @@ private:
 }  // namespace
 
 bool SetPosition(CXlsxDrawValue& value, const Span& columns, const Span& rows) {
-    const auto x = Axis(columns, kLastColumn).Place();
-    const auto y = Axis(rows, kLastRow).Place();
+    const auto x = Ruler(columns, kLastColumn).Place();
+    const auto y = Ruler(rows, kLastRow).Place();
     if (!x || !y) return false;
     value.from = {x->from.cell, x->from.Emu(), y->from.cell, y->from.Emu()};
     value.to = {x->to.cell, x->to.Emu(), y->to.cell, y->to.Emu()};

@@ -6,13 +6,13 @@
 // Each function appends one element, made from a record, to its parent. `strict` is the book's conformance.
 namespace tabrix {
 
-/// With a picture or a shape, which still lacks its id, its name and the relationship to its image.
+/// With a picture or a shape. A picture's image is the relationship that `value.pictureFill` names.
 CT_twoCellAnchor& BuildTwoCellAnchor(CT_wsDr& root, const CXlsxDrawValue& value, bool strict);
 
 void BuildPicSpPr(CT_pic& picture, const CXlsxDrawValue& value);
 void BuildShapeSpPr(CT_sp& shape, const CXlsxDrawValue& value, bool strict);
 void BuildStyle(CT_sp& shape, bool strict);
 void BuildTxBody(CT_sp& shape, const CXlsxDrawTxBody& text);
-CT_solidFill& BuildSolidFill(FillHolder& parent, const CXlsxDrawSolidFill& color);
+CT_solidFill& BuildShapeSolidFill(FillHolder& parent, const CXlsxDrawSolidFill& color);
 
 }  // namespace tabrix

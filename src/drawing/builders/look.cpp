@@ -70,10 +70,17 @@ void BuildSchemeClr(ColorHolder& parent, std::string_view name) {
     parent.AddChild<CT_schemeClr>("a:schemeClr").m_val = name;
 }
 
+void BuildShade(CT_schemeClr& color, int percent, bool strict) {
+    color.AddChild<CT_shade>("a:shade").m_val = PercentageText(percent, strict);
+}
+
 void BuildLineSolidFill(CT_ln& line, const CXlsxDrawSolidFill& color, bool strict) {
-    if (CT_schemeClr* scheme = BuildSolidFill(line, color).m_pSchemeClr) {
-        scheme->AddChild<CT_shade>("a:shade").m_val = PercentageText(kLineShadePercent, strict);
-    }
+    CT_schemeClr* scheme = BuildShapeSolidFill(line, color).m_pSchemeClr;
+    if (scheme) BuildShade(*scheme, kLineShadePercent, strict);
+}
+
+void BuildPrstDash(CT_ln& line, std::string_view dash) {
+    line.AddChild<CT_prstDash>("a:prstDash").m_val = dash;
 }
 
 void BuildLineEnd(CT_ln& line, std::string_view name, const CXlsxDrawLn::End& end) {
@@ -84,33 +91,53 @@ void BuildLineEnd(CT_ln& line, std::string_view name, const CXlsxDrawLn::End& en
     element.m_len = end.length;
 }
 
+void BuildHeadEnd(CT_ln& line, const CXlsxDrawLn& value) {
+    BuildLineEnd(line, "a:headEnd", value.head);
+}
+
+void BuildTailEnd(CT_ln& line, const CXlsxDrawLn& value) {
+    BuildLineEnd(line, "a:tailEnd", value.tail);
+}
+
 void BuildLn(CT_spPr& properties, const CXlsxDrawLn& value, bool strict) {
     auto& line = properties.AddChild<CT_ln>("a:ln");
     line.m_w = iToBstr(value.width > 0 ? value.width : kEmuPerPixel);
     line.m_cmpd = value.compoundIndex > 0 ? ST_CompoundLine.GetName(value.compoundIndex) : "sng";
-    value.noLine ? BuildNoFill(line) : BuildLineSolidFill(line, value.color, strict);
-    if (!value.dash.empty()) line.AddChild<CT_prstDash>("a:prstDash").m_val = value.dash;
-    BuildLineEnd(line, "a:headEnd", value.head);
-    BuildLineEnd(line, "a:tailEnd", value.tail);
+    if (value.noLine) {
+        BuildNoFill(line);
+    } else {
+        BuildLineSolidFill(line, value.color, strict);
+    }
+    if (!value.dash.empty()) BuildPrstDash(line, value.dash);
+    BuildHeadEnd(line, value);
+    BuildTailEnd(line, value);
+}
+
+void BuildScrgbClr(ColorHolder& parent, bool strict) {
+    auto& black = parent.AddChild<CT_scrgbClr>("a:scrgbClr");
+    black.m_r = black.m_g = black.m_b = PercentageText(0, strict);
 }
 
 /// A reference to no style: the shape's own properties say it all.
 void BuildStyleRef(CT_style& style, std::string_view name, bool strict) {
     auto& reference = style.AddChild<CT_lnRef>(name);
     reference.m_idx = "0";
-    auto& black = reference.AddChild<CT_scrgbClr>("a:scrgbClr");
-    black.m_r = black.m_g = black.m_b = PercentageText(0, strict);
+    BuildScrgbClr(reference, strict);
+}
+
+void BuildStyleSchemeClr(CT_lnRef& reference) {
+    BuildSchemeClr(reference, "dk1");
 }
 
 void BuildFontRef(CT_style& style) {
     auto& reference = style.AddChild<CT_lnRef>("a:fontRef");
     reference.m_idx = "minor";
-    BuildSchemeClr(reference, "dk1");
+    BuildStyleSchemeClr(reference);
 }
 
 }  // namespace
 
-CT_solidFill& BuildSolidFill(FillHolder& parent, const CXlsxDrawSolidFill& color) {
+CT_solidFill& BuildShapeSolidFill(FillHolder& parent, const CXlsxDrawSolidFill& color) {
     auto& fill = parent.AddChild<CT_solidFill>("a:solidFill");
     if (!color.rgb.empty()) {
         BuildSrgbClr(fill, color.rgb);
@@ -129,7 +156,7 @@ void BuildShapeSpPr(CT_sp& shape, const CXlsxDrawValue& value, bool strict) {
     if (value.noFill) {
         BuildNoFill(properties);
     } else {
-        BuildSolidFill(properties, value.fill);
+        BuildShapeSolidFill(properties, value.fill);
     }
     BuildLn(properties, value.line, strict);
 }

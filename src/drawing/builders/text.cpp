@@ -19,6 +19,10 @@ void BuildBodyPr(CT_txBody& body, const CXlsxDrawTxBody& text) {
     layout.m_anchor = text.anchorIndex > 0 ? ST_TextAnchoringType.GetName(text.anchorIndex) : "t";
 }
 
+void BuildLstStyle(CT_txBody& body) {
+    body.AddChild("a:lstStyle");
+}
+
 void SetLanguageAndSize(CT_rPr& format, int size) {
     format.m_kumimoji = "1";
     format.m_lang = "en-US";
@@ -40,22 +44,34 @@ void BuildRPr(DrawingRun& parent, const CXlsxDrawTxBody_r& run) {
     if (run.bold) format.m_b = "1";
     if (run.italic) format.m_i = "1";
     format.m_u = run.underline;
-    if (!run.color.rgb.empty()) BuildSolidFill(format, run.color);
+    if (!run.color.rgb.empty()) BuildShapeSolidFill(format, run.color);
     BuildFont(format, "a:latin", run.latin);
     BuildFont(format, "a:ea", run.eastAsian);
+}
+
+void BuildT(DrawingRun& parent, std::string_view text) {
+    parent.AddChild("a:t").SetText(ConvertCtrlChars(text, CtrlChars::Encode));
 }
 
 void BuildRun(CT_p& paragraph, const CXlsxDrawTxBody_r& run) {
     auto& element = paragraph.AddChild<DrawingRun>("a:r");
     BuildRPr(element, run);
-    element.AddChild("a:t").SetText(ConvertCtrlChars(run.text, CtrlChars::Encode));
+    BuildT(element, run.text);
+}
+
+void BuildPPr(CT_p& paragraph, std::string_view alignment) {
+    paragraph.AddChild<CT_pPr>("a:pPr").m_algn = alignment;
+}
+
+void BuildEndParaRPr(CT_p& paragraph, int size) {
+    SetLanguageAndSize(paragraph.AddChild<CT_rPr>("a:endParaRPr"), size);
 }
 
 void BuildParagraph(CT_txBody& body, const CXlsxDrawTxBody_r& run) {
     auto& paragraph = body.AddChild<CT_p>("a:p");
-    if (!run.alignment.empty()) paragraph.AddChild<CT_pPr>("a:pPr").m_algn = run.alignment;
+    if (!run.alignment.empty()) BuildPPr(paragraph, run.alignment);
     BuildRun(paragraph, run);
-    SetLanguageAndSize(paragraph.AddChild<CT_rPr>("a:endParaRPr"), run.size);
+    BuildEndParaRPr(paragraph, run.size);
 }
 
 }  // namespace
@@ -63,7 +79,7 @@ void BuildParagraph(CT_txBody& body, const CXlsxDrawTxBody_r& run) {
 void BuildTxBody(CT_sp& shape, const CXlsxDrawTxBody& text) {
     auto& body = shape.AddChild<CT_txBody>("xdr:txBody");
     BuildBodyPr(body, text);
-    body.AddChild("a:lstStyle");
+    BuildLstStyle(body);
     BuildParagraph(body, text.defaultRun);
 }
 
