@@ -22,12 +22,6 @@ int AmountOf(const CT_shade* transform) {
     return transform ? ToPercentage(transform->m_val) : 0;
 }
 
-/// -1 for an absent attribute too.
-template <std::size_t N>
-int IndexIn(const SimpleType<N>& table, std::string_view name) {
-    return name.empty() ? -1 : table.GetIndex(name);
-}
-
 CXlsxDrawGradFill::Edges EdgesOf(const CT_tileRect* rect) {
     if (!rect) return {};
     return {ToPercentage(rect->m_l), ToPercentage(rect->m_t), ToPercentage(rect->m_r),
@@ -59,7 +53,7 @@ CXlsxDrawStyle::Reference ReferenceOf(const CT_lnRef* element) {
         reference.blue = ToPercentage(color->m_b);
     }
     if (element->m_pSchemeClr)
-        reference.schemeIndex = IndexIn(ST_SchemeColorVal, element->m_pSchemeClr->m_val);
+        reference.schemeIndex = ST_SchemeColorVal.GetIndexIfGiven(element->m_pSchemeClr->m_val);
     return reference;
 }
 
@@ -100,7 +94,7 @@ bool IsUnfilled(const FillHolder& element, bool byStyle) {
 
 void CXlsxDrawSolidFill::Read(const CT_solidFill& fill) {
     if (const CT_schemeClr* color = fill.m_pSchemeClr) {
-        schemeIndex = IndexIn(ST_SchemeColorVal, color->m_val);
+        schemeIndex = ST_SchemeColorVal.GetIndexIfGiven(color->m_val);
         schemeAlpha = AmountOf(color->m_pAlpha);
         lumMod = AmountOf(color->m_pLumMod);
         lumOff = AmountOf(color->m_pLumOff);
@@ -165,7 +159,7 @@ void CXlsxDrawSp3d::Read(const CT_sp3d& shape) {
 
 void CXlsxDrawLn::Read(const CT_ln& line) {
     width = ToInt(line.m_w);
-    compoundIndex = IndexIn(ST_CompoundLine, line.m_cmpd);
+    compoundIndex = ST_CompoundLine.GetIndexIfGiven(line.m_cmpd);
     if (line.m_pSolidFill) color.Read(*line.m_pSolidFill);
     if (line.m_pPrstDash) dash = line.m_pPrstDash->m_val;
     head = EndOf(line.m_pHeadEnd);
@@ -183,7 +177,7 @@ void CXlsxDrawStyle::Read(const CT_style& style) {
 void CXlsxDrawTxBody::Read(const CT_txBody& body) {
     const CT_bodyPr* layout = body.m_pBodyPr;
     if (!layout) return;
-    anchorIndex = IndexIn(ST_TextAnchoringType, layout->m_anchor);
+    anchorIndex = ST_TextAnchoringType.GetIndexIfGiven(layout->m_anchor);
     anchorCenter = ToBool(layout->m_anchorCtr);
     verticalIndex = ST_TextVerticalType.GetIndex(layout->m_vert);
     wrapSquare = layout->m_wrap == "square";
@@ -213,7 +207,7 @@ void CXlsxDrawValue::ReadSpPr(const CT_spPr& properties) {
     if (properties.m_pXfrm) ReadXfrm(*properties.m_pXfrm);
     if (const CT_prstGeom* geometry = properties.m_pPrstGeom) {
         imageOrGeometry = geometry->m_prst;
-        geometryIndex = IndexIn(ST_ShapeType, geometry->m_prst);
+        geometryIndex = ST_ShapeType.GetIndexIfGiven(geometry->m_prst);
         if (geometry->m_pAvLst) {
             for (const CT_gd* gd : geometry->m_pAvLst->m_items)
                 adjustList.push_back({gd->m_gdName, gd->m_fmla});

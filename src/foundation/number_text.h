@@ -45,6 +45,10 @@ std::optional<double> ParseDouble(std::string_view text);
 
 /// An xsd:boolean; `fallback` for an absent attribute or any other text.
 bool ToBool(std::string_view text, bool fallback = false);
+/// The text of a boolean attribute that is left out when it is false.
+inline std::string FlagText(bool value) {
+    return value ? "1" : "";
+}
 
 /// printf for generated names. Not for floating-point numbers, which would follow the locale.
 [[gnu::format(printf, 1, 2)]] std::string FormatBstr(const char* format, ...);

@@ -8,6 +8,7 @@ namespace tabrix {
 namespace {
 
 constexpr std::string_view kRightQuote = "\u2019";
+constexpr std::string_view kTwoRightQuotes = "\u2019\u2019";
 constexpr std::string_view kIdeographicSpace = "\u3000";
 
 std::string FoldFullWidthAscii(std::string_view name) {
@@ -53,7 +54,12 @@ std::string GetSheetNameString(std::string_view name) {
 }
 
 std::string QuoteSheetName(std::string_view name) {
-    return '\'' + ReplaceAll(ReplaceAll(name, "'", "''"), kRightQuote, "\u2019\u2019") + '\'';
+    return '\'' + ReplaceAll(ReplaceAll(name, "'", "''"), kRightQuote, kTwoRightQuotes) + '\'';
+}
+
+std::string UnquoteSheetName(std::string_view text) {
+    if (!text.starts_with('\'')) return std::string(text);
+    return ReplaceAll(ReplaceAll(text.substr(1, text.size() - 2), "''", "'"), kTwoRightQuotes, kRightQuote);
 }
 
 }  // namespace tabrix

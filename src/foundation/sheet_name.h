@@ -18,5 +18,7 @@ std::string GetSheetNameString(std::string_view name);
 
 /// The name in quotes, whether it needs them or not.
 std::string QuoteSheetName(std::string_view name);
+/// The reverse; a name without quotes stays as it is.
+std::string UnquoteSheetName(std::string_view text);
 
 }  // namespace tabrix

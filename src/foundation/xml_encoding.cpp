@@ -32,10 +32,6 @@ std::string_view DeclaredEncoding(std::string_view text) {
     return text.substr(open + 1, text.find(text[open], open + 1) - open - 1);
 }
 
-bool IsAscii(unsigned char c) {
-    return c < 0x80;
-}
-
 /// The number of bytes at the start of a text that are printable ASCII, counted in steps of eight.
 std::size_t CountPrintable(std::string_view text) {
     constexpr std::uint64_t kEach = 0x0101010101010101;

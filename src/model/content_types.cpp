@@ -2,17 +2,14 @@
 
 #include <algorithm>
 
+#include "foundation/part_name.h"
 #include "platform/text.h"
 
 namespace tabrix {
 namespace {
 
-std::string Absolute(std::string_view partName) {
-    return (partName.starts_with('/') ? "" : "/") + std::string(partName);
-}
-
 std::string KeyOf(std::string_view partName) {
-    return FoldCase(Absolute(partName));
+    return FoldCase(NormalizePartPath(partName, true));
 }
 
 std::string_view ExtensionOf(std::string_view partName) {
@@ -56,7 +53,7 @@ CT_Override& CT_Types::SetOverride(std::string_view partName, std::string_view c
     CT_Override*& entry = m_byPartName[KeyOf(partName)];
     if (!entry) {
         entry = &AddChild<CT_Override>("Override");
-        entry->m_PartName = Absolute(partName);
+        entry->m_PartName = NormalizePartPath(partName, true);
     }
     entry->SetAttribute("ContentType", contentType);
     return *entry;

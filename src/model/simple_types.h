@@ -20,6 +20,8 @@ public:
         const auto found = std::find(m_names.begin(), m_names.end(), name);
         return found == m_names.end() ? -1 : static_cast<int>(found - m_names.begin());
     }
+    /// As GetIndex, but -1 for an absent attribute too.
+    constexpr int GetIndexIfGiven(std::string_view name) const { return name.empty() ? -1 : GetIndex(name); }
     /// Empty outside the table.
     constexpr std::string_view GetName(int index) const { return Contains(index) ? m_names[index] : ""; }
     constexpr bool Contains(int index) const { return index >= 0 && index < static_cast<int>(N); }

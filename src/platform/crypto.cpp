@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <new>
 
 #include "platform/error.h"
 #include "platform/little_endian.h"
@@ -23,12 +22,6 @@ constexpr std::size_t kMaxBytesPerCall = std::size_t{1} << 30;
 
 void Check(bool succeeded) {
     if (!succeeded) Fail("The cryptographic library refused a call");
-}
-
-template <class T>
-T* Allocated(T* object) {
-    if (!object) throw std::bad_alloc();
-    return object;
 }
 
 const unsigned char* In(std::string_view bytes) {

@@ -2,6 +2,8 @@
 
 #include <tabrix/exception.h>
 
+#include <new>
+
 namespace tabrix {
 
 using Quillmark::Tabrix7::Xlsx::IO::XlsxException;
@@ -21,6 +23,13 @@ bool Succeeds(const Operation& operation) try {
     return operation();
 } catch (const XlsxException&) {
     return false;
+}
+
+/// For the libraries that report a lack of memory by a null or false result.
+template <class Result>
+Result Allocated(Result result) {
+    if (!result) throw std::bad_alloc();
+    return result;
 }
 
 }  // namespace tabrix

@@ -11,10 +11,6 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-bool IsAscii(char c) {
-    return static_cast<unsigned char>(c) < 0x80;
-}
-
 /// Takes the first character off a text that is not empty.
 char32_t TakeCharacter(std::string_view& text) {
     utf8proc_int32_t character = static_cast<unsigned char>(text.front());

@@ -12,6 +12,9 @@ std::size_t Utf16Length(std::string_view text);
 /// As many whole characters from the start of a text as fit into so many UTF-16 units.
 std::string_view Utf16Prefix(std::string_view text, std::size_t units);
 
+constexpr bool IsAscii(char byte) {
+    return static_cast<unsigned char>(byte) < 0x80;
+}
 constexpr bool IsContinuationByte(char byte) {
     return (byte & 0xC0) == 0x80;
 }

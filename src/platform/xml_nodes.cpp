@@ -1,18 +1,11 @@
-#include <new>
 #include <pugixml.hpp>
 
+#include "platform/error.h"
 #include "platform/xml_document.h"
 #include "platform/xml_namespaces.h"
 
 namespace tabrix {
 namespace {
-
-/// The XML library reports a lack of memory by a null or false result.
-template <class Result>
-Result Allocated(Result result) {
-    if (!result) throw std::bad_alloc();
-    return result;
-}
 
 pugi::xml_node FindChild(pugi::xml_node parent, std::string_view name) {
     return parent.find_child([name](pugi::xml_node child) { return name == child.name(); });

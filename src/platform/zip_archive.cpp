@@ -147,8 +147,7 @@ zip_fileinfo DatedNow() {
 }
 
 uLong NameFlags(std::string_view name) {
-    const bool ascii = std::all_of(name.begin(), name.end(), [](unsigned char c) { return c < 0x80; });
-    return !ascii && IsUtf8(name) ? kUtf8NameFlag : 0;
+    return !std::ranges::all_of(name, IsAscii) && IsUtf8(name) ? kUtf8NameFlag : 0;
 }
 
 bool ZipAddFromMemory(zipFile zip, const std::string& name, const ZipMember& member,

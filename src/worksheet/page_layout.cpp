@@ -10,10 +10,6 @@
 namespace tabrix {
 namespace {
 
-const char* FlagText(bool on) {
-    return on ? "1" : "";
-}
-
 void SetMargin(std::string& field, double inches, const char* fallback) {
     if (inches >= 0) field = dblToBstr(inches);
     if (field.empty()) field = fallback;

@@ -32,11 +32,6 @@ std::string Decoded(std::string_view text) {
     return ConvertCtrlChars(text, CtrlChars::Decode);
 }
 
-template <class Table>
-int IndexIn(const Table& table, std::string_view attribute) {
-    return attribute.empty() ? -1 : table.GetIndex(attribute);
-}
-
 void ReadLimit(const CT_formula* formula, double& number, std::string& text) {
     if (!formula) return;
     if (const auto parsed = ParseDouble(formula->Text())) {
@@ -138,8 +133,8 @@ DataValidation DavoVodu::GetDataValidation(int index) {
     const CT_dataValidation* rule = sheet ? sheet->GetDataValidation(index) : nullptr;
     if (!rule) return {};
     DataValidation record;
-    record.type = IndexIn(ST_DataValidationType, rule->m_type);
-    record._operator = IndexIn(ST_DataValidationOperatorType, rule->m_operator);
+    record.type = ST_DataValidationType.GetIndexIfGiven(rule->m_type);
+    record._operator = ST_DataValidationOperatorType.GetIndexIfGiven(rule->m_operator);
     record.allowBlank = ToBool(rule->m_allowBlank);
     record.showInputMessage = ToBool(rule->m_showInputMessage);
     record.showErrorMessage = ToBool(rule->m_showErrorMessage);

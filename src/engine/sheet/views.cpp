@@ -32,7 +32,7 @@ bool CXlsxSheetData::GetTabSelected() const {
 
 bool CXlsxSheetData::SetTabSelected(bool selected) {
     CT_sheetView* view = FirstView(*m_worksheet);
-    if (view && GetTabSelected() != selected) view->SetAttribute("tabSelected", selected ? "1" : "");
+    if (view && GetTabSelected() != selected) view->SetAttribute("tabSelected", FlagText(selected));
     return view != nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "foundation/sheet_name.h"
 #include "model/formula/table_reference.h"
 #include "platform/text.h"
 
@@ -27,7 +28,7 @@ struct Corner {
     }
 };
 
-/// Each Read function takes the position of an item and returns the one after it.
+/// The function for each kind of item takes its position, and returns the one after it.
 class FormulaReader {
 public:
     FormulaReader(std::string_view text, const SheetDirectory* book,
@@ -95,26 +96,26 @@ private:
         if (end == start) return start + 1;
         const std::string_view name = Slice(start, end);
         if (At(end) == '!') return ReadPrefixed(start, end);
-        if (At(end) == '[') return ReadTable(start, end);
+        if (At(end) == '[') return ConvertTableReference(start, end);
         if (At(end) == ':' && !ReadCorner(start).value_or(Corner{}).cell.InSheet()) {
             // "Jan:Mar" is two sheets before a "!", and columns otherwise.
             const std::size_t lastEnd = NameEnd(end + 1);
-            const int first = At(lastEnd) == '!' ? GetSheetIdByName(Unquote(name)) : -1;
+            const int first = At(lastEnd) == '!' ? GetSheetIdByName(UnquoteSheetName(name)) : -1;
             if (first >= 0) {
                 return ReadQualified(start, lastEnd + 1, first,
-                                     GetSheetIdByName(Unquote(Slice(end + 1, lastEnd))));
+                                     GetSheetIdByName(UnquoteSheetName(Slice(end + 1, lastEnd))));
             }
         }
         CFormulaArea token;
         const auto cellsEnd = ReadCells(start, {}, token);
-        if (cellsEnd) return Add(token, start, *cellsEnd);
+        if (cellsEnd) return AddReference(token, start, *cellsEnd);
         if (m_names && At(end) != '(') m_names->push_back({start, name.size(), name.size()});
         return end;
     }
 
     /// One pair of quotes may hold two sheets: 'First sheet:Last sheet'!A1.
     std::size_t ReadPrefixed(std::size_t start, std::size_t mark) {
-        const std::string names = Unquote(Slice(start, mark));
+        const std::string names = UnquoteSheetName(Slice(start, mark));
         const std::size_t colon = names.find(':');
         const int first = GetSheetIdByName(std::string_view(names).substr(0, colon));
         const int last = colon == std::string::npos ? first : GetSheetIdByName(names.substr(colon + 1));
@@ -131,13 +132,13 @@ private:
         }
         if (const auto end = ReadCells(operand, Slice(start, operand), token)) {
             if (!known) token.m_kind = HasAnyChar(Slice(start, operand), "[") ? Kind::Foreign : Kind::Missing;
-            return Add(token, start, *end);
+            return AddReference(token, start, *end);
         }
         token.m_kind = Kind::Prefix;
-        return known ? Add(token, start, OperandEnd(operand)) : OperandEnd(operand);
+        return known ? AddReference(token, start, OperandEnd(operand)) : OperandEnd(operand);
     }
 
-    std::size_t ReadTable(std::size_t start, std::size_t bracket) {
+    std::size_t ConvertTableReference(std::size_t start, std::size_t bracket) {
         const std::size_t end = BracketsEnd(m_text, bracket);
         if (m_names) m_names->push_back({start, bracket - start, end - start});
         const auto table = m_book ? m_book->FindTable(Slice(start, bracket)) : std::nullopt;
@@ -148,7 +149,7 @@ private:
         token.m_sheetId = token.m_lastSheetId = table->sheetId;
         token.m_area = *area;
         token.m_isRange = true;
-        return Add(token, start, end);
+        return AddReference(token, start, end);
     }
 
     /// The second corner may repeat the prefix of the first: Sheet1!A1:Sheet1!B2.
@@ -181,14 +182,9 @@ private:
         return corner;
     }
 
-    static std::string Unquote(std::string_view name) {
-        if (!name.starts_with('\'')) return std::string(name);
-        return ReplaceAll(ReplaceAll(name.substr(1, name.size() - 2), "''", "'"), "\u2019\u2019", "\u2019");
-    }
-
     int GetSheetIdByName(std::string_view name) const { return m_book ? m_book->SheetIdOf(name) : -1; }
 
-    std::size_t Add(CFormulaArea token, std::size_t start, std::size_t end) {
+    std::size_t AddReference(CFormulaArea token, std::size_t start, std::size_t end) {
         token.m_start = start;
         token.m_length = end - start;
         m_tokens.push_back(token);

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "foundation/number_text.h"
 #include "model/element/element.h"
 #include "model/styles/keys.h"
 
@@ -61,10 +62,7 @@ void SetKeyedChild(CXlsxBase& parent, T* const& field, std::string_view name,
     }
 }
 
-// The texts of attributes that are left out at their default.
-inline std::string FlagText(bool value) {
-    return value ? "1" : "";
-}
+/// The text of a number attribute that is left out when it is 0.
 inline std::string NonZeroText(int value) {
     return value != 0 ? std::to_string(value) : "";
 }
