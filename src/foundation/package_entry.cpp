@@ -33,11 +33,7 @@ void CXmlsEntry::SetMemberInfo(const ZipMemberInfo& info) {
 std::string_view CXmlsEntry::Bytes() {
     if (m_bytes) return *m_bytes;
     std::string bytes;
-    if (!m_isPacked) {
-        bytes = (*m_document)->Serialize();
-    } else if (!m_member.Unpack(&bytes)) {
-        Fail("A part can't be inflated");
-    }
+    if (!m_member.Unpack(&bytes)) Fail("A part can't be inflated");
     m_isUnverified = false;
     return m_bytes.emplace(std::move(bytes));
 }
@@ -68,12 +64,6 @@ void CXmlsEntry::Release() {
 XmlDocument* CXmlsEntry::Document() {
     if (!m_document) m_document = ParseStrictly(Bytes());
     return m_document->get();
-}
-
-void CXmlsEntry::DocumentChanged() {
-    if (!m_document || !*m_document) return;
-    m_bytes.reset();
-    DropMember();
 }
 
 const ZipMember& CXmlsEntry::Member() {

@@ -27,7 +27,7 @@ public:
     /// The compression method of `info` holds from the next save on.
     void SetMemberInfo(const ZipMemberInfo& info);
 
-    /// The present content, inflated or serialised when needed. Valid until the part changes or Release.
+    /// The present content, inflated when needed. Valid until the part changes or Release.
     std::string_view Bytes();
     void SetBytes(std::string bytes);
     /// Gives the content to a tokenizer, as SetBuffer does, but inflates it only as that reads on. The part
@@ -35,16 +35,12 @@ public:
     bool Feed(CKesXml& xml);
     /// Inflates nothing.
     bool IsEmpty() { return m_isPacked ? m_member.info.size == 0 : Bytes().empty(); }
-    /// Frees what can be had again from the compressed bytes: the plain bytes and an unchanged document.
+    /// Frees what can be had again from the compressed bytes: the plain bytes and the document.
     void Release();
 
     /// The document tree, parsed on first use; null when the content is not well-formed XML.
+    /// An edit of the tree reaches the part only through SetBytes.
     XmlDocument* Document();
-    /// Makes the edited document tree the part's content.
-    void DocumentChanged();
-
-    /// Whether the part belongs to a book in the strict namespaces.
-    bool m_strict = false;
 
 private:
     friend class CXlsxZip;
@@ -56,7 +52,7 @@ private:
     void DropMember();
 
     std::string m_fullName;
-    // The content has three forms. At least one is present, and those that are agree.
+    // The content is there packed, plain or both.
     ZipMember m_member;
     bool m_isPacked = false;
     bool m_isUnverified = false;  ///< it came from an archive, and has not been inflated to its end yet

@@ -36,7 +36,11 @@ void CT_calcChain::ReadXml(CKesXml& xml) {
     int sheetId = 0;
     for (const int level = xml.Token().level + 1; xml.NextChild(level);) {
         if (!xml.Token().IsTag()) continue;
-        xml.Token().name == "c" ? ReadEntry(xml, sheetId) : AddXmlChild(xml);
+        if (xml.Token().name == "c") {
+            ReadEntry(xml, sheetId);
+        } else {
+            AddXmlChild(xml);
+        }
     }
     Sort();
 }

@@ -63,19 +63,21 @@ CT_Relationship* CT_Relationships::FindById(std::string_view id) const {
     return found == m_items.end() ? nullptr : *found;
 }
 
-CT_Relationship* CT_Relationships::FindByType(std::string_view typeName, bool strict) const {
-    const auto found =
-        std::ranges::find_if(m_items, [&](auto* item) { return item->TypeName(strict) == typeName; });
-    return found == m_items.end() ? nullptr : *found;
-}
-
 PartRelationships::PartRelationships(CXlsxZip& package, std::string_view source)
     : m_package(package), m_source(source) {
+    LoadRelsPart();
+}
+
+void PartRelationships::LoadRelsPart() {
     if (CXmlsEntry* part = Part()) {
         m_unreadable = !GetElementData(*part) || Name() != "Relationships";
     } else {
         GetElementData(XmlDocument::Parse(RelationshipsTemplate())->Root());
     }
+}
+
+CXmlsEntry& PartRelationships::CreateRelsPart() {
+    return m_package.AddXmlEntry(m_source.GetRelsName(), RelationshipsTemplate());
 }
 
 CXmlsEntry* PartRelationships::Target(const CT_Relationship& relationship) const {
@@ -104,7 +106,7 @@ void PartRelationships::Save() {
     if (CXmlsEntry* part = Part()) {
         SetElementData(*part);
     } else if (!m_items.empty()) {
-        SetElementData(m_package.AddXmlEntry(m_source.GetRelsName(), RelationshipsTemplate()));
+        SetElementData(CreateRelsPart());
     }
 }
 

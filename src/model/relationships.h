@@ -38,8 +38,6 @@ public:
     /// Adds a copy of another list's relationship under the same id, with a new target when one is given.
     CT_Relationship& CopyRelationship(CT_Relationship& source, std::optional<std::string_view> target = {});
     CT_Relationship* FindById(std::string_view id) const;
-    /// The first of one of the standard's types.
-    CT_Relationship* FindByType(std::string_view typeName, bool strict) const;
 
     void Describe(Schema& s) override { s.Items("Relationship", m_items); }
     void AfterRead() override;
@@ -71,6 +69,9 @@ public:
     void Save();
 
 private:
+    void LoadRelsPart();
+    CXmlsEntry& CreateRelsPart();
+
     CXlsxZip& m_package;
     CInternalFileName m_source;
     bool m_unreadable = false;

@@ -58,7 +58,7 @@ protected:
     pugi::xml_node_struct* m_node;
 };
 
-/// An element that is being written. After an edit, tell the part: CXmlsEntry::DocumentChanged.
+/// An element that is being written.
 class CXlsxElement : public CXlsxNode {
 public:
     explicit CXlsxElement(CXlsxNode element) : CXlsxNode(element) {}

@@ -30,7 +30,7 @@ bool CT_colBreaks::SetBreak(int id, bool remove) {
 }
 
 void CT_colBreaks::BeforeWrite() {
-    if (IsModified()) m_count = m_manualBreakCount = std::to_string(m_items.size());
+    if (IsModified()) m_manualBreakCount = std::to_string(m_items.size());
 }
 
 }  // namespace tabrix

@@ -25,10 +25,8 @@ struct CT_colBreaks : CXlsxBase {
     bool SetBreak(int id, bool remove);
 
     void Describe(Schema& s) override {
-        s.Count(m_count)
-            .Attribute("manualBreakCount", m_manualBreakCount)
-            .Items("brk", m_items)
-            .OmitWhenEmpty();
+        s.Count(m_count).Attribute("manualBreakCount", m_manualBreakCount);
+        s.Items("brk", m_items).OmitWhenEmpty();
     }
     void BeforeWrite() override;
 };

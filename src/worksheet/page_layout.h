@@ -9,8 +9,8 @@ struct CT_printOptions : CXlsxBase {
     std::string m_horizontalCentered, m_verticalCentered;
 
     void Describe(Schema& s) override {
-        s.Attribute("horizontalCentered", m_horizontalCentered)
-            .Attribute("verticalCentered", m_verticalCentered);
+        s.Attribute("horizontalCentered", m_horizontalCentered);
+        s.Attribute("verticalCentered", m_verticalCentered);
     }
 };
 

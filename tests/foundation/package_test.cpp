@@ -61,7 +61,7 @@ TEST(Package, SavesEachPartFromItsLatestForm) {
                                      {"gone.bin", Pack("x")}})));
     CXmlsEntry& edited = *zip.FindPart("edited.xml");
     CXlsxElement(edited.Document()->Root()).SetText("new");
-    edited.DocumentChanged();
+    edited.SetBytes(edited.Document()->Serialize());
     edited.Release();
     zip.CopyEntry("copy of edited.xml", edited);
 
@@ -153,8 +153,7 @@ TEST(Package, GivesADocumentOnlyForWellFormedXml) {
         CXlsxZip zip;
         CXmlsEntry& entry = zip.AddXmlEntry("a.xml", xml);
         EXPECT_EQ(entry.Document() != nullptr, wellFormed) << xml;
-        entry.DocumentChanged();
-        EXPECT_EQ(entry.Bytes() == xml, !wellFormed) << xml;
+        EXPECT_EQ(entry.Bytes(), xml);
     }
 }
 

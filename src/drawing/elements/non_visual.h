@@ -23,8 +23,8 @@ struct ObjectLocks : CXlsxBase {
         s.Attribute("noGrp", m_noGrp).Attribute("noSelect", m_noSelect).Attribute("noRot", m_noRot);
         s.Attribute("noChangeAspect", m_noChangeAspect).Attribute("noMove", m_noMove);
         s.Attribute("noResize", m_noResize).Attribute("noEditPoints", m_noEditPoints);
-        s.Attribute("noAdjustHandles", m_noAdjustHandles)
-            .Attribute("noChangeArrowheads", m_noChangeArrowheads);
+        s.Attribute("noAdjustHandles", m_noAdjustHandles);
+        s.Attribute("noChangeArrowheads", m_noChangeArrowheads);
         s.Attribute("noChangeShapeType", m_noChangeShapeType);
     }
 };

@@ -16,10 +16,8 @@ void CT_rPr::Describe(Schema& s) {
 }
 
 void CT_pPr::Describe(Schema& s) {
-    s.Attribute("marL", m_marL)
-        .Attribute("marR", m_marR)
-        .Attribute("lvl", m_lvl)
-        .Attribute("indent", m_indent);
+    s.Attribute("marL", m_marL).Attribute("marR", m_marR);
+    s.Attribute("lvl", m_lvl).Attribute("indent", m_indent);
     s.Attribute("algn", m_algn).Attribute("defTabSz", m_defTabSz).Attribute("rtl", m_rtl);
     s.Attribute("eaLnBrk", m_eaLnBrk).Attribute("fontAlgn", m_fontAlgn);
     s.Attribute("latinLnBrk", m_latinLnBrk).Attribute("hangingPunct", m_hangingPunct);
@@ -31,9 +29,8 @@ void CT_bodyPr::Describe(Schema& s) {
     s.Attribute("vert", m_vert).Attribute("wrap", m_wrap);
     s.Attribute("lIns", m_lIns).Attribute("tIns", m_tIns).Attribute("rIns", m_rIns).Attribute("bIns", m_bIns);
     s.Attribute("numCol", m_numCol).Attribute("spcCol", m_spcCol).Attribute("rtlCol", m_rtlCol);
-    s.Attribute("fromWordArt", m_fromWordArt)
-        .Attribute("anchor", m_anchor)
-        .Attribute("anchorCtr", m_anchorCtr);
+    s.Attribute("fromWordArt", m_fromWordArt).Attribute("anchor", m_anchor);
+    s.Attribute("anchorCtr", m_anchorCtr);
     s.Attribute("forceAA", m_forceAA).Attribute("upright", m_upright).Attribute("compatLnSpc", m_compatLnSpc);
     s.Child("a:scene3d", m_pScene3d).Child("a:sp3d", m_pSp3d);
 }

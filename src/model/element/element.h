@@ -162,7 +162,7 @@ private:
 
     void TakeAttribute(const Schema& schema, std::string_view name, std::string_view value);
     CXlsxBase& TakeChild(const Schema& schema, std::string_view name);
-    void TakeText(std::string_view text);
+    void ReadXmlChildren(CKesXml& xml);
     void KeepTextBetweenChildren();
     void FinishReading();
     template <class Visit>

@@ -16,10 +16,6 @@ void CXlsxBase::TakeAttribute(const Schema& schema, std::string_view name, std::
     m_attributes.push_back({std::string(name), std::string(value)});
 }
 
-void CXlsxBase::TakeText(std::string_view text) {
-    m_text += text;
-}
-
 /// Called before each child element and after the last one. Mere indentation is dropped.
 void CXlsxBase::KeepTextBetweenChildren() {
     if (m_text.empty()) return;
@@ -43,7 +39,7 @@ void CXlsxBase::GetElementData(const CXlsxNode& node) {
             KeepTextBetweenChildren();
             TakeChild(schema, child.Name()).GetElementData(child);
         } else if (child.IsText()) {
-            TakeText(child.Text());
+            m_text += child.Text();
         }
     }
     FinishReading();
@@ -78,11 +74,19 @@ void CXlsxBase::AddXmlChild(CKesXml& xml) {
     TakeChild(Schema(*this), xml.Token().name).ReadXml(xml);
 }
 
+void CXlsxBase::ReadXmlChildren(CKesXml& xml) {
+    for (const int level = xml.Token().level + 1; xml.NextChild(level);) {
+        if (xml.Token().IsTag()) {
+            AddXmlChild(xml);
+        } else {
+            m_text += xml.Token().text;
+        }
+    }
+}
+
 void CXlsxBase::ReadXml(CKesXml& xml) {
     ReadXmlAttributes(xml);
-    for (const int level = xml.Token().level + 1; xml.NextChild(level);) {
-        xml.Token().IsTag() ? AddXmlChild(xml) : TakeText(xml.Token().text);
-    }
+    ReadXmlChildren(xml);
     FinishReading();
 }
 
@@ -120,7 +124,11 @@ void CXlsxBase::WriteAttributes(XmlWriter& out) {
 
 void CXlsxBase::WriteChildren(XmlWriter& out) {
     for (const auto& child : m_children) {
-        child->m_name.empty() ? out.Text(child->m_text) : child->WriteElement(out);
+        if (child->m_name.empty()) {
+            out.Text(child->m_text);
+        } else {
+            child->WriteElement(out);
+        }
     }
 }
 

@@ -50,7 +50,11 @@ public:
         return Add({name, &field, true, &Create<std::conditional_t<std::is_void_v<Class>, T, Class>>,
                     [](void* slot, CXlsxBase* child) {
                         auto& items = *static_cast<std::vector<T*>*>(slot);
-                        child ? items.push_back(static_cast<T*>(child)) : items.clear();
+                        if (child) {
+                            items.push_back(static_cast<T*>(child));
+                        } else {
+                            items.clear();
+                        }
                     }});
     }
 
