@@ -22,8 +22,7 @@ public:
     int m_hour = 0, m_minute = 0, m_second = 0;
 
 private:
-    /// An OLE Automation date counts days from 30 December 1899, in either direction, and adds the time of
-    /// day.
+    /// An OLE Automation date counts days from 30 December 1899, either way, and adds the time of day.
     bool TmFromOleDate(double date);
 };
 

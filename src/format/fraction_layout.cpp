@@ -59,8 +59,7 @@ struct MixedNumber {
     std::int64_t denominator;
 };
 
-/// The nearest number that a pattern can show. Without placeholders for a whole part, that is an improper
-/// fraction.
+/// The nearest number that a pattern can show. Without a whole part, that is an improper fraction.
 MixedNumber Approximate(double magnitude, const FractionPattern& pattern) {
     const double whole = std::floor(magnitude);
     Fraction part{};

@@ -13,8 +13,7 @@ struct Fraction {
     std::int64_t denominator;
 };
 
-/// The fraction nearest to a value from 0 to 1, in lowest terms, whose denominator has at most so many
-/// digits.
+/// The fraction nearest to a value from 0 to 1, in lowest terms, with at most so many digits below the bar.
 Fraction GetFraction(double value, int digits);
 
 /// A number as "1 3/4" or "7/4". Nothing when the section has no numerator, slash and denominator.

@@ -73,8 +73,7 @@ void CEazyOleIO::OpenStorage(std::string_view file) {
     m_directory = m_sectors.Chain(ReadAt<std::uint32_t>(m_header, kFirstDirectorySectorOffset));
 }
 
-// The index of the table's sectors begins in the header and goes on in sectors that end in a link to the
-// next.
+// The index of the table's sectors begins in the header, and goes on in sectors that each link to the next.
 std::string CEazyOleIO::ReadAllocationTable() const {
     const auto count = ReadAt<std::uint32_t>(m_header, kTableSectorCountOffset);
     if (count > m_sectors.Count()) Fail("The allocation table is larger than the compound file");

@@ -62,8 +62,7 @@ struct PaperRequest {
 };
 
 /// The settings of the named printer, or else of the default printer, or else the `stored` ones, with the
-/// requested paper in them. Nothing when there are none, or when a printer is asked for a paper without a
-/// name.
+/// requested paper in them. Nothing when there are none, or when a printer is asked for a nameless paper.
 std::optional<DeviceMode> SettingsForPaper(Printers& printers, const PaperRequest& paper,
                                            std::string_view stored);
 

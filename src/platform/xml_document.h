@@ -101,8 +101,7 @@ private:
     CXlsxNode m_element;
 };
 
-/// The children of a node, in document order. A node that is put in moves here from its place in the same
-/// document.
+/// The children of a node, in document order. A node that is put in leaves its old place.
 class CXlsxNodeList {
 public:
     explicit CXlsxNodeList(CXlsxNode parent) : m_parent(parent) {}

@@ -58,8 +58,7 @@ public:
     std::string_view GetAttributeByLocalName(std::string_view localName);
     /// An empty value removes the attribute.
     void SetAttribute(std::string_view name, std::string_view value);
-    /// Gives the element an attribute that it doesn't have yet, as reading does: even an empty one is
-    /// written.
+    /// Adds an attribute that the element doesn't have yet, as reading does: even an empty one is written.
     void AddAttribute(std::string_view name, std::string_view value);
     bool RemoveAttribute(std::string_view name);
     const std::vector<CXlsxAttrBind>& AttributeRecords() const { return m_attributes; }

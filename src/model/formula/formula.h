@@ -93,8 +93,7 @@ public:
     /// Turns the formula of a shared group's master into that of the cell so far from it. The relative halves
     /// of all references move, into other books too, and wrap round at the edges of the sheet.
     void Offset(int columns, int rows);
-    /// Whether the formula so far from this master would, after the shift, still be the master's at that
-    /// distance.
+    /// Whether the formula at that distance from this master could still be shared after the shift.
     bool ShiftsAlikeAt(int columns, int rows, int sheetId, const Shift& shift) const;
     /// Adds the ids of the sheets at which the references' prefixes begin or end.
     void CollectSheets(std::set<int>& sheetIds) const;

@@ -10,8 +10,7 @@ namespace tabrix {
 /// The references of a formula, in order. Any text is accepted. Without a book no sheet or table is known.
 std::vector<CFormulaArea> ReadReferences(std::string_view text, const SheetDirectory* book);
 
-/// A word without a sheet prefix that is neither a cell nor a function: a table, a defined name or a
-/// constant.
+/// An unprefixed word that is neither a cell nor a function: a table, a defined name or a constant.
 struct FormulaName {
     std::size_t start;
     std::size_t length;

@@ -89,8 +89,7 @@ protected:
 private:
     using Positions = std::map<KeyType, int>;
 
-    /// Writing rounds numbers and drops what a record can't hold, so a draft may turn out to be there
-    /// already.
+    /// Writing rounds numbers and drops what a record can't hold, so a draft may be there already.
     int AddUnlessPresent(std::unique_ptr<Record> draft) {
         const Positions& positions = m_kinds[UnknownContent(*draft)];
         const auto found = positions.find(draft->Key());

@@ -104,15 +104,13 @@ public:
     /// Gives each cell of the group that `master` leads a formula of its own.
     void ExpandSharedFormula(CellRef master);
     /// Finds the masters, once. Some files use an index twice, or have dependants with a text or outside
-    /// their master's range: those cells get formulas of their own, so that the indexes and ranges can be
-    /// trusted.
+    /// their master's range: those cells get formulas of their own, so that the groups can be trusted.
     void IndexSharedFormulas();
     /// No cell when the group has no master.
     PlacedCell FindSharedFormulaMaster(int index);
     /// Gives `formula`, which may be a copy kept elsewhere, the text of its own that its group has at `cell`.
     bool CopySharedFormula(CT_f& formula, CellRef cell);
-    /// Makes a new group of the master and those of the others whose formulas are the master's at their
-    /// place.
+    /// Makes a new group of the master and those of the others that hold its formula, moved to their place.
     void ShareFormula(CellRef master, std::span<const CellRef> others);
 
     void ReadXml(CKesXml& xml) override;
