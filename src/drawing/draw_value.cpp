@@ -52,8 +52,9 @@ CXlsxDrawStyle::Reference ReferenceOf(const CT_lnRef* element) {
         reference.green = ToPercentage(color->m_g);
         reference.blue = ToPercentage(color->m_b);
     }
-    if (element->m_pSchemeClr)
+    if (element->m_pSchemeClr) {
         reference.schemeIndex = ST_SchemeColorVal.GetIndexIfGiven(element->m_pSchemeClr->m_val);
+    }
     return reference;
 }
 
@@ -209,8 +210,9 @@ void CXlsxDrawValue::ReadSpPr(const CT_spPr& properties) {
         imageOrGeometry = geometry->m_prst;
         geometryIndex = ST_ShapeType.GetIndexIfGiven(geometry->m_prst);
         if (geometry->m_pAvLst) {
-            for (const CT_gd* gd : geometry->m_pAvLst->m_items)
+            for (const CT_gd* gd : geometry->m_pAvLst->m_items) {
                 adjustList.push_back({gd->m_gdName, gd->m_fmla});
+            }
         }
     }
     if (properties.m_pSolidFill) fill.Read(*properties.m_pSolidFill);

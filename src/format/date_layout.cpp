@@ -149,8 +149,9 @@ private:
 bool IsDateSection(FormatTokens section) {
     const std::size_t value = FindValue(section);
     return std::ranges::any_of(section.first(value), [&](const FormatToken& token) {
-        if (token.kind != FormatToken::DateCode)
+        if (token.kind != FormatToken::DateCode) {
             return token.kind == FormatToken::Elapsed || token.kind == FormatToken::AmPm;
+        }
         const bool loneCapital = token.text.size() == 1 && token.text.front() == LetterOf(token);
         return !loneCapital || value == section.size();
     });

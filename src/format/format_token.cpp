@@ -53,8 +53,9 @@ public:
             }
         }
         if (HasAt(m_rest, 0, kPlaceholders)) return {FormatToken::Placeholder, Take(1)};
-        if (IsDigit(m_rest.front()))
+        if (IsDigit(m_rest.front())) {
             return {FormatToken::Integer, Take(m_rest.find_first_not_of("0123456789"))};
+        }
         if (IsLetter(m_rest.front())) return NextWord();
         return {FormatToken::Literal, TakeCharacter()};
     }

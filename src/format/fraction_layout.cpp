@@ -36,8 +36,9 @@ std::optional<FractionPattern> FindPattern(FormatTokens section) {
     const auto slash = section.begin() + std::ssize(before);
     const auto units = std::find_if(before.rbegin(), before.rend(), IsPlaceholder);
     const auto denominator = std::find_if(slash, section.end(), isNumber);
-    if (units == before.rend() || denominator == section.end() || Has(before, FormatToken::Point))
+    if (units == before.rend() || denominator == section.end() || Has(before, FormatToken::Point)) {
         return std::nullopt;
+    }
 
     const auto numerator =
         section.begin() + (before.rend() - std::find_if_not(units, before.rend(), IsPlaceholder));
@@ -69,8 +70,9 @@ MixedNumber Approximate(double magnitude, const FractionPattern& pattern) {
     } else {
         part = GetFraction(magnitude - whole, pattern.Digits());
     }
-    if (!Has(pattern.whole, FormatToken::Placeholder))
+    if (!Has(pattern.whole, FormatToken::Placeholder)) {
         return {0, whole * part.denominator + part.numerator, part.denominator};
+    }
     if (part.numerator == part.denominator) return {whole + 1, 0, part.denominator};
     return {whole, static_cast<double>(part.numerator), part.denominator};
 }

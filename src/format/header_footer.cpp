@@ -30,8 +30,9 @@ bool EndsInLoneAmpersand(std::string_view text) {
 
 std::string_view FromSection(std::string_view text, std::size_t section) {
     if (section >= kSectionLetters.size()) return {};
-    if (const std::size_t at = FindSectionCode(text, section); at != kNowhere)
+    if (const std::size_t at = FindSectionCode(text, section); at != kNowhere) {
         return text.substr(at + kCodeLength);
+    }
     return section == kCentre && FindCode(text, kSectionLetters) == kNowhere ? text : std::string_view();
 }
 

@@ -25,8 +25,9 @@ std::size_t CountDigits(std::string_view text) {
 /// "FF8000", or a theme colour and its tint, "04+025".
 bool StartsWithColor(std::string_view text) {
     if (text.size() < kColorLength) return false;
-    if (text.substr(0, kColorLength).find_first_not_of("0123456789ABCDEFabcdef") == std::string_view::npos)
+    if (text.substr(0, kColorLength).find_first_not_of("0123456789ABCDEFabcdef") == std::string_view::npos) {
         return true;
+    }
     return CountDigits(text) == 2 && HasAnyChar(text.substr(2, 1), "+-") && CountDigits(text.substr(3)) >= 3;
 }
 

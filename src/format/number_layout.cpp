@@ -88,8 +88,9 @@ std::string PlainText(Decimal magnitude, bool negative) {
 std::string GeneralText(const ShownNumber& number, int scale) {
     Decimal magnitude(number.value, number.precision);
     magnitude.Shift(scale);
-    if (std::abs(magnitude.Exponent()) <= kLongestPlainExponent)
+    if (std::abs(magnitude.Exponent()) <= kLongestPlainExponent) {
         return PlainText(magnitude, number.value < 0);
+    }
     const int exponent = magnitude.ToMantissa(1, number.precision);
     return PlainText(magnitude, number.value < 0) + FormatBstr("E%+d", exponent);
 }

@@ -27,8 +27,9 @@ std::string KeyOf(std::string_view name) {
 /// 0 where no number follows the prefix, or one too large to be given to a new part.
 int NumberAfter(std::string_view prefix, std::string_view name) {
     int number = 0;
-    if (name.starts_with(prefix))
+    if (name.starts_with(prefix)) {
         std::from_chars(name.data() + prefix.size(), name.data() + name.size(), number);
+    }
     return number;
 }
 
@@ -92,8 +93,9 @@ void CXlsxZip::CreateXmlx(int version) {
 bool CXlsxZip::SaveXmlx(const std::string& path) {
     std::vector<ZipMemberToWrite> members;
     members.reserve(m_entries.size());
-    for (const auto& entry : m_entries)
+    for (const auto& entry : m_entries) {
         members.push_back({entry->FullName(), &entry->Member(), entry->HasXmlName()});
+    }
     const std::optional<std::string> archive = WriteZip(members);
     return archive && ReplaceFile(path, *archive);
 }

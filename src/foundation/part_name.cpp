@@ -56,8 +56,9 @@ std::string CInternalFileName::GetNumberedName(std::string_view path, int number
     const std::string_view file = path.substr(folder.size());
     std::string_view stem = file.substr(0, file.rfind('.'));
     const std::string_view extension = file.substr(stem.size());
-    if (const std::size_t last = stem.find_last_not_of("0123456789"); last != kNone)
+    if (const std::size_t last = stem.find_last_not_of("0123456789"); last != kNone) {
         stem = stem.substr(0, last + 1);
+    }
 
     std::string name = std::string(folder).append(stem);
     if (number >= 1) name.append(std::to_string(number)).append(extension);

@@ -93,8 +93,9 @@ bool CKesXml::Next() {
 std::optional<std::string_view> CKesXml::TakeOnlyChildText(char child) {
     const char open[] = {'<', child, '>'};
     const char close[] = {'<', '/', child, '>'};
-    if (m_endTagDue || m_open.size() == kMaxDepth || !Rest().starts_with({open, sizeof open}))
+    if (m_endTagDue || m_open.size() == kMaxDepth || !Rest().starts_with({open, sizeof open})) {
         return std::nullopt;
+    }
     const std::string_view text(m_at + sizeof open, Skip(m_at + sizeof open, m_end, kPlainText));
     std::string_view after(text.data() + text.size(), m_end);
     if (!after.starts_with({close, sizeof close})) return std::nullopt;

@@ -76,8 +76,9 @@ std::string_view CT_Types::TypeOf(std::string_view partName) const {
 
 void CT_Types::Register(std::string_view partName, std::string_view contentType) {
     RemoveOverride(partName);
-    if (SetDefault(ExtensionOf(partName), contentType).m_ContentType != contentType)
+    if (SetDefault(ExtensionOf(partName), contentType).m_ContentType != contentType) {
         SetOverride(partName, contentType);
+    }
 }
 
 }  // namespace tabrix

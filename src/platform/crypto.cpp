@@ -117,8 +117,9 @@ void Decryptor::Restart(std::string_view vector) {
 }
 
 void Decryptor::Decrypt(std::span<char> bytes) {
-    if (bytes.size() % EVP_CIPHER_CTX_get_block_size(m_context.get()) != 0)
+    if (bytes.size() % EVP_CIPHER_CTX_get_block_size(m_context.get()) != 0) {
         Fail("A cipher block is cut short");
+    }
     while (!bytes.empty()) {
         const auto count = static_cast<int>(std::min(bytes.size(), kMaxBytesPerCall));
         int written = 0;

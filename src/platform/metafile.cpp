@@ -85,8 +85,9 @@ char OnWhite(std::uint8_t channel, std::uint8_t alpha) {
 /// The format holds the bottom row first.
 void AppendPixels(std::string& out, std::span<const Color> pixels, std::size_t width) {
     for (; !pixels.empty(); pixels = pixels.first(pixels.size() - width)) {
-        for (const Color c : pixels.last(width))
+        for (const Color c : pixels.last(width)) {
             out += {OnWhite(c.B, c.A), OnWhite(c.G, c.A), OnWhite(c.R, c.A), '\xFF'};
+        }
     }
 }
 
@@ -97,8 +98,9 @@ std::optional<Metafile> Metafile::FromBytes(std::span<const std::uint8_t> bytes)
     if (ReadAt<std::uint32_t>(file, kSignatureOffset) != kSignature) return std::nullopt;
     const auto stated = AsBytes(ByteReader(file).Take(ReadAt<std::uint32_t>(file, kLengthOffset)));
     const MetafileRecord header = Walk(stated).front();
-    if (header.Type != kHeaderRecord || kRecordHeadSize + header.Data.size() < kHeaderSize)
+    if (header.Type != kHeaderRecord || kRecordHeadSize + header.Data.size() < kHeaderSize) {
         return std::nullopt;
+    }
     return Metafile(stated);
 } catch (const XlsxException&) {
     return std::nullopt;

@@ -193,8 +193,9 @@ std::optional<std::string> WriteZip(std::span<const ZipMemberToWrite> members) {
     // For more, minizip writes a directory that other readers reject.
     if (members.size() > kMostZipMembers) return {};
     std::size_t room = kHeaderRoom;
-    for (const ZipMemberToWrite& item : members)
+    for (const ZipMemberToWrite& item : members) {
         room += kHeaderRoom + 2 * item.name.size() + item.member->packed.size();
+    }
     std::string archive(room, '\0');
     MemoryFile file{{}, archive.data(), archive.size()};
     zlib_filefunc64_def functions = file.Functions();
@@ -203,8 +204,9 @@ std::optional<std::string> WriteZip(std::span<const ZipMemberToWrite> members) {
 
     const zip_fileinfo now = DatedNow();
     for (const auto& [name, member, datedNow] : members) {
-        if (!ZipAddFromMemory(zip.get(), std::string(name), *member, datedNow ? now : zip_fileinfo{}))
+        if (!ZipAddFromMemory(zip.get(), std::string(name), *member, datedNow ? now : zip_fileinfo{})) {
             return {};
+        }
     }
     if (zipClose(zip.release(), nullptr) != ZIP_OK) return {};
     archive.resize(file.content.size());

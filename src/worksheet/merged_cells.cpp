@@ -48,8 +48,9 @@ const std::vector<CT_mergeCell*>& CT_mergeCells::Ranges() {
 CT_mergeCells::Index& CT_mergeCells::EnsureIndex() {
     if (!m_index) {
         Index index;
-        for (CT_mergeCell* merge : Ranges())
+        for (CT_mergeCell* merge : Ranges()) {
             index[HeightClass(merge->Range())].emplace(merge->Range().top, merge);
+        }
         m_index = std::move(index);
     }
     return *m_index;

@@ -177,8 +177,9 @@ TEST(FormatEdit, ShowsText) {
                                                               {R"(@"様"@)", "abc様abc"},
                                                               {"0;_(@_)", " abc "},
                                                               {R"(0;0;0;"text")", "text"}};
-    for (const auto& [format, text] : cases)
+    for (const auto& [format, text] : cases) {
         EXPECT_EQ(FormatEdit("abc", format).text, kTextMark + text) << format;
+    }
     EXPECT_EQ(FormatEdit("abc", ";;;").text, "");
     EXPECT_EQ(FormatEdit("", R"("x"@)").text, "");
 }
@@ -195,8 +196,9 @@ TEST(FormatEdit, FindsTheNearestFraction) {
     for (int i = 0; i <= 997; ++i) {
         const double value = i / 997.0;
         double nearest = 1;
-        for (int k = 1; k < 100; ++k)
+        for (int k = 1; k < 100; ++k) {
             nearest = std::min(nearest, std::abs(value - std::round(value * k) / k));
+        }
         const auto [numerator, denominator] = GetFraction(value, 2);
         EXPECT_NEAR(std::abs(value - static_cast<double>(numerator) / denominator), nearest, 1e-12) << value;
         EXPECT_LT(denominator, 100);
@@ -214,8 +216,9 @@ TEST(FormatEdit, SurvivesAnyFormat) {
     for (int i = 0; i < 3000; ++i) {
         std::string format;
         for (auto count = random() % 8; count > 0; --count) format += kPieces[random() % std::size(kPieces)];
-        for (const double value : kValues)
+        for (const double value : kValues) {
             EXPECT_TRUE(IsUtf8(FormatEdit(value, format, {i % 2 == 0}).text)) << format;
+        }
         EXPECT_TRUE(IsUtf8(FormatEdit("語", format).text)) << format;
     }
 }

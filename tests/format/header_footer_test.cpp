@@ -61,8 +61,9 @@ TEST(HeaderFooter, RendersRuns) {
                  {"Page &P", 0, "[]"},
                  {"Page &P", -1, "[]"},
                  {"Page &P", 3, "[]"}};
-    for (const auto& [text, section, runs] : cases)
+    for (const auto& [text, section, runs] : cases) {
         EXPECT_EQ(Describe(FormatHeadFoot(text, section, kFields)), runs) << text;
+    }
 }
 
 TEST(HeaderFooter, MeasuresAndBoundsTheStream) {

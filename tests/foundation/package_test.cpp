@@ -26,8 +26,9 @@ Contents Unzip(const std::string& path) {
         unzOpenCurrentFile(zip);
         EXPECT_EQ(unzReadCurrentFile(zip, bytes.data(), bytes.size()), std::ssize(bytes)) << name;
         EXPECT_EQ(unzCloseCurrentFile(zip), UNZ_OK) << name;
-        if (!std::string_view(name).ends_with('/'))
+        if (!std::string_view(name).ends_with('/')) {
             contents.emplace_back(name, info.compression_method, bytes);
+        }
     }
     unzClose(zip);
     return contents;
@@ -243,8 +244,9 @@ TEST(Package, EveryRealBookComesBackByteForByte) {
         SCOPED_TRACE(path);
         CXlsxZip zip;
         ASSERT_TRUE(zip.LoadXmlx(path));
-        for (const auto& entry : zip.Entries())
+        for (const auto& entry : zip.Entries()) {
             EXPECT_TRUE(!entry->HasXmlName() || entry->Document()) << entry->FullName();
+        }
         ASSERT_TRUE(zip.SaveXmlx(scratch.Path("book")));
         EXPECT_TRUE(Unzip(scratch.Path("book")) == Unzip(path));
     }

@@ -19,8 +19,9 @@ std::string ReadTokens(CKesXml& xml) {
         const CXmlToken& token = xml.Token();
         if (token.IsTag()) {
             tokens.append("(").append(token.name);
-            for (const auto& [name, value] : token.attributes)
+            for (const auto& [name, value] : token.attributes) {
                 tokens.append(" ").append(name).append("=").append(value);
+            }
             tokens += '|';
         } else {
             tokens += token.kind == CXmlToken::Kind::Text ? token.text : ")";
@@ -49,8 +50,9 @@ void AppendTokens(const CXlsxNode& node, std::string& tokens) {
     if (node.IsText()) tokens += node.Text();
     if (!node.IsElement()) return;
     tokens.append("(").append(node.Name());
-    for (const CXlsxAttribute a : CXlsxAttributeNodeMap(node))
+    for (const CXlsxAttribute a : CXlsxAttributeNodeMap(node)) {
         tokens.append(" ").append(a.Name()).append("=").append(a.Value());
+    }
     tokens += '|';
     for (const CXlsxNode child : CXlsxNodeList(node)) AppendTokens(child, tokens);
     tokens += ')';

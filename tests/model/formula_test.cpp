@@ -177,8 +177,9 @@ TEST(Formula, AnyTextSurvivesAMoveThereAndBack) {
     std::mt19937 random(1);
     for (int round = 0; round < 20000; ++round) {
         std::string original;
-        for (unsigned count = random() % 9; count > 0; --count)
+        for (unsigned count = random() % 9; count > 0; --count) {
             original += kPieces[random() % std::size(kPieces)];
+        }
         std::string text = original;
         CFormulaCtrl tokens;
         tokens.AnalysString(text, &book, kOwn);

@@ -30,15 +30,17 @@ TEST(XmlDocument, IsReadInDocumentOrder) {
     EXPECT_EQ(document->Root().Attribute("k"), "v");
 
     std::string values;
-    for (const CXlsxAttribute attribute : CXlsxAttributeNodeMap(document->Root()))
+    for (const CXlsxAttribute attribute : CXlsxAttributeNodeMap(document->Root())) {
         values += attribute.Value();
+    }
     EXPECT_EQ(values, "dnv");
 
     struct Lister : CDirectElementChange {
         std::string seen;
         bool ChangeElement(CXlsxNode node, CXlsxNode parent, int depth, std::string_view name) override {
-            if (node.IsElement())
+            if (node.IsElement()) {
                 seen.append(parent.Name()).append(std::to_string(depth)).append(name) += ' ';
+            }
             return true;
         }
     } lister;

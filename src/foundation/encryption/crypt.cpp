@@ -99,8 +99,9 @@ bool CKesCrypt::VerifyPassword() {
 Secret CKesCrypt::HashPassword() {
     if (m_versionMajor != kRc4Version) {
         Secret hash = HashConcat(m_salt, m_password);
-        if (m_cipher != CipherKind::Rc4 || m_versionMajor >= kFirstSpinningVersion)
+        if (m_cipher != CipherKind::Rc4 || m_versionMajor >= kFirstSpinningVersion) {
             m_hasher->Spin(hash, kSpinCount);
+        }
         return hash;
     }
     constexpr std::size_t kKeptBytes = kShortRc4Bits / 8;

@@ -34,8 +34,9 @@ void CKesPassword::Init(std::string_view keyMaterial) {
 }
 
 std::optional<std::string> CKesPassword::EncodePassword(std::string_view password) const try {
-    if (password.empty() || !IsUtf8(password) || Utf16Length(password) > kMaxTokenPasswordLength)
+    if (password.empty() || !IsUtf8(password) || Utf16Length(password) > kMaxTokenPasswordLength) {
         return std::nullopt;
+    }
     std::string head = RandomBytes(1 + kPaddingMask);
     head.resize(PaddingSize(head));
     head += kMarker;

@@ -85,8 +85,9 @@ std::string WriteReferences(std::string_view source, std::span<const CFormulaAre
         out += source.substr(next, start - next);
         next = start + token.m_length;
         if (token.m_start == CFormulaArea::kUnplaced && !out.empty()) out += ',';
-        if (token.m_state == State::Removed && IsAreaList(source, tokens) && DropComma(out, source, next))
+        if (token.m_state == State::Removed && IsAreaList(source, tokens) && DropComma(out, source, next)) {
             continue;
+        }
         AppendToken(out, token, source.substr(start, token.m_length), book);
     }
     out += source.substr(next);

@@ -58,11 +58,13 @@ std::int32_t Tinted(std::int32_t color, double tint) {
 }
 
 std::int32_t Untinted(const CColorDefine& color, int automatic, const Theme& theme, const Palette& palette) {
-    if (color.flags & CColorDefine::kTheme)
+    if (color.flags & CColorDefine::kTheme) {
         return SwapRedAndBlue(theme.GetThemeSchemeColorFromThemeNo(color.theme));
+    }
     if (color.flags & CColorDefine::kRgb) return SwapRedAndBlue(color.rgb);
-    if (color.flags & CColorDefine::kIndexed)
+    if (color.flags & CColorDefine::kIndexed) {
         return palette.GetPal(color.indexed == 0 ? kSystemForeground : color.indexed);
+    }
     return palette.GetPal(automatic);
 }
 

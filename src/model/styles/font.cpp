@@ -74,8 +74,9 @@ void CT_font::SetTextFromKey(const CFontKey& key) {
     }
     if (key.family != old.family) SetValChild("family", TextOf(key.family));
     if (key.charset != old.charset) SetValChild("charset", TextOf(key.charset));
-    if (key.scheme != old.scheme)
+    if (key.scheme != old.scheme) {
         SetValChild("scheme", TextIf(key.scheme > 0, ST_FontScheme.GetName(key.scheme)));
+    }
 }
 
 void CT_font::SetValChild(std::string_view name, std::optional<std::string_view> text) {

@@ -77,8 +77,9 @@ protected:
         UpdateIndex();
         const KeyType* first = nullptr;
         for (const auto& [unknown, positions] : m_kinds) {
-            if (!positions.empty() && (!first || positions.begin()->first < *first))
+            if (!positions.empty() && (!first || positions.begin()->first < *first)) {
                 first = &positions.begin()->first;
+            }
         }
         return first;
     }

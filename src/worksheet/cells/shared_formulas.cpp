@@ -122,8 +122,9 @@ void CT_sheetData::ShareFormula(CellRef master, std::span<const CellRef> others)
         const CellRef distance = cell - master;
         if (distance.column < 0 || distance.row < 0) continue;
         CT_f& other = *SelectCell(cell)->Formula();
-        if (other.Formula() != formula.FormulaAt(distance, Worksheet().Book(), Worksheet().SheetId()))
+        if (other.Formula() != formula.FormulaAt(distance, Worksheet().Book(), Worksheet().SheetId())) {
             continue;
+        }
         other.Share(index, std::nullopt);
         range = range.Union(Area::Of(cell));
     }

@@ -43,8 +43,9 @@ CT_row& CT_sheetData::PlaceRow(int index) {
 
     auto row = std::make_unique<CT_row>(index, this);
     // Rows tend to be as wide as the one before, so that this is the only time that their cells allocate.
-    if (m_recent != m_rows.end())
+    if (m_recent != m_rows.end()) {
         row->m_cells.reserve(std::min<std::size_t>((*m_recent)->m_cells.size(), 64));
+    }
     m_recent = m_rows.insert(place, std::move(row));
     return **m_recent;
 }
