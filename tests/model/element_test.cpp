@@ -1,6 +1,7 @@
 #include "model/content_types.h"
 #include "model/defined_names.h"
 #include "model/relationships.h"
+#include "model/workbook.h"
 #include "platform/xml_escape.h"
 #include "support/book_test.h"
 
@@ -103,6 +104,13 @@ TEST(DefinedNames, FollowTheirSheets) {
     names.OnSheetDeleted(1);
     EXPECT_EQ(names.FindOrAddDefinedName({"Total", 0}), -1);
     EXPECT_EQ(names.m_items.at(names.FindOrAddDefinedName({"Total", 1}))->Formula(), "3");
+}
+
+TEST(SheetList, FindsASheetByRelationshipUnderAnyPrefix) {
+    CT_sheets sheets;
+    Read(sheets, R"(<sheets><sheet r:id="rId1"/><sheet xmlns:id="rId3" rel:id="rId2"/></sheets>)");
+    EXPECT_EQ(sheets.FindSheetByRelId("rId2"), sheets.m_items[1]);
+    EXPECT_EQ(sheets.FindSheetByRelId("rId3"), nullptr);
 }
 
 }  // namespace
