@@ -9,8 +9,9 @@
 namespace tabrix {
 
 void CT_calcChain::Sort() {
-    if (!std::ranges::is_sorted(m_entries, {}, &Entry::key))
+    if (!std::ranges::is_sorted(m_entries, {}, &Entry::key)) {
         std::ranges::stable_sort(m_entries, {}, &Entry::key);
+    }
     const auto sameKey = [](const Entry& a, const Entry& b) { return a.key == b.key; };
     m_entries.erase(std::unique(m_entries.begin(), m_entries.end(), sameKey), m_entries.end());
     m_sortedCount = std::ssize(m_entries);

@@ -16,14 +16,6 @@ using ValueType = CXlsxCellValueType;
 /// Number text of up to this length can't overflow a 32-bit integer.
 constexpr std::size_t kShortInteger = 9;
 
-std::string Decoded(std::string_view text) {
-    return ConvertCtrlChars(text, CtrlChars::Decode);
-}
-
-std::string Encoded(std::string_view text) {
-    return ConvertCtrlChars(text, CtrlChars::Encode);
-}
-
 template <class T>
 std::unique_ptr<T> CopyOf(const std::unique_ptr<T>& held) {
     return held ? std::make_unique<T>(*held) : nullptr;
@@ -90,8 +82,9 @@ bool CT_c::HasValue() const {
 }
 
 std::optional<int> CT_c::ValueAsIndex() const {
-    if (const auto index = Packed().Integer(); index && IsPacked())
+    if (const auto index = Packed().Integer(); index && IsPacked()) {
         return std::clamp<std::int64_t>(*index, -1, INT32_MAX);
+    }
     std::string text;
     AppendValueText(text);
     return Trim(text).empty() ? std::nullopt : std::optional(ToInt(text, -1));
@@ -102,7 +95,7 @@ void CT_c::AppendValueText(std::string& text) const {
         char digits[PackedNumber::kMaxLength];
         text.append(digits, Packed().Format(digits) - digits);
     } else if (const Body* body = GetBody(); body && body->value) {
-        text += Decoded(body->value->m_text);
+        text += ConvertCtrlChars(body->value->m_text, CtrlChars::Decode);
     }
 }
 
@@ -137,7 +130,8 @@ void CT_c::GetCellValue(CXlsxCellValue& value, const BookServices& book) const {
     const bool hasInlineText = richText || (body && body->inlineText);
     if (hasInlineText && (Type() == CellType::Inline || (!IsPacked() && !body->value))) {
         value.type = ValueType::String;
-        value.text = richText ? richText->PlainText() : Decoded(*body->inlineText);
+        value.text =
+            richText ? richText->PlainText() : ConvertCtrlChars(*body->inlineText, CtrlChars::Decode);
         return;
     }
     if (Type() == CellType::Inline || Type() == CellType::Date) {
@@ -147,7 +141,7 @@ void CT_c::GetCellValue(CXlsxCellValue& value, const BookServices& book) const {
     }
 
     AppendValueText(value.text2);
-    if (CT_f* formula = Formula()) value.text = Decoded(formula->Formula());
+    if (CT_f* formula = Formula()) value.text = ConvertCtrlChars(formula->Formula(), CtrlChars::Decode);
     if (Type() == CellType::FormulaText || Type() == CellType::Error) {
         value.type = ValueType::FormulaString;
     } else if (Type() == CellType::Boolean) {
@@ -193,7 +187,7 @@ void CT_c::SetCellValue(const CXlsxCellValue& value, CT_row& row) {
     if (value.type != ValueType::None) PrepareForValue(row);
     ApplyFormat(value, row);
     if (value.type == ValueType::FormulaNumber || value.type == ValueType::FormulaString) {
-        std::string text = Encoded(value.text);
+        std::string text = ConvertCtrlChars(value.text, CtrlChars::Encode);
         row.SheetData().NoteFormulasChanged();
         CreateFormula().SetFormula(std::move(text));
     }
@@ -211,7 +205,9 @@ void CT_c::SetCellValue(const CXlsxCellValue& value, CT_row& row) {
             break;
         case ValueType::FormulaString:
             m_head.type = CellType::FormulaText;
-            if (!value.noCachedResult) CreateValue(Encoded(value.text2), HasOuterSpace(value.text2));
+            if (!value.noCachedResult) {
+                CreateValue(ConvertCtrlChars(value.text2, CtrlChars::Encode), HasOuterSpace(value.text2));
+            }
             break;
         case ValueType::DateText:
             m_head.type = CellType::Date;

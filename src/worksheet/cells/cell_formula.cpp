@@ -39,7 +39,11 @@ void CT_f::ShiftFilledRange(CellRef cell, const Shift& shift) {
 
 void CT_f::Share(int index, const std::optional<Area>& range) {
     SetAttribute("t", "shared");
-    range ? SetRange(*range) : SetFormula({});
+    if (range) {
+        SetRange(*range);
+    } else {
+        SetFormula({});
+    }
     SetAttribute("si", iToBstr(index));
 }
 

@@ -19,8 +19,9 @@ constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7
 int TakeDigits(std::string_view& text, std::int64_t& number) {
     constexpr std::int64_t kFull = 100'000'000'000'000'000;
     std::size_t count = 0;
-    for (; count < text.size() && IsDigit(text[count]) && number < kFull; ++count)
+    for (; count < text.size() && IsDigit(text[count]) && number < kFull; ++count) {
         number = number * 10 + (text[count] - '0');
+    }
     text.remove_prefix(count);
     return static_cast<int>(count);
 }
@@ -59,8 +60,9 @@ std::optional<PackedNumber> PackedNumber::Parse(std::string_view text) {
     if (text.starts_with(kExponentMark)) {
         text.remove_prefix(kExponentMark.size());
         std::int64_t power = 0;
-        if (text.starts_with('0') || TakeDigits(text, power) == 0 || power > kMaxExponent)
+        if (text.starts_with('0') || TakeDigits(text, power) == 0 || power > kMaxExponent) {
             return std::nullopt;
+        }
         number.exponent = static_cast<int>(power);
     }
     if (!text.empty() || (negative && number.digits == 0)) return std::nullopt;
@@ -90,8 +92,9 @@ double PackedNumber::Value() const {
     // The quotient of two exact doubles is rounded once, as the text would be.
     constexpr std::int64_t kLargestExact = std::int64_t{1} << 53;
     const int scale = decimals + exponent;
-    if (digits >= -kLargestExact && digits <= kLargestExact && scale < std::ssize(kPowersOfTen))
+    if (digits >= -kLargestExact && digits <= kLargestExact && scale < std::ssize(kPowersOfTen)) {
         return static_cast<double>(digits) / kPowersOfTen[scale];
+    }
     char text[kMaxLength];
     return ToDouble({text, Format(text)});
 }

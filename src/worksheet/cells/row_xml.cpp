@@ -46,8 +46,9 @@ void CT_row::AddReadCell(CT_c&& cell) {
     if (place != m_cells.end() && place->Column() == cell.Column()) Fail("two cells have one position");
     // It would read as empty now, and as some other text once strings are added.
     if (const auto index = cell.SharedStringIndex();
-        index && !SheetData().Worksheet().Book().GetSharedString(*index))
+        index && !SheetData().Worksheet().Book().GetSharedString(*index)) {
         Fail("a cell names a shared string that is missing");
+    }
     if (const CT_f* formula = cell.Formula()) SheetData().NoteSharedIndex(formula->SharedIndex());
     m_cells.insert(place, std::move(cell));
 }
