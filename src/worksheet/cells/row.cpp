@@ -41,8 +41,9 @@ void CT_row::DropUndeclaredAttributes() {
         const std::size_t colon = name.find(':');
         if (colon == std::string::npos || name.starts_with("xml")) continue;
         const std::string declaration = "xmlns:" + name.substr(0, colon);
-        if (GetAttribute(declaration).empty() && SheetData().Worksheet().GetAttribute(declaration).empty())
+        if (GetAttribute(declaration).empty() && SheetData().Worksheet().GetAttribute(declaration).empty()) {
             RemoveAttribute(name);
+        }
     }
 }
 
