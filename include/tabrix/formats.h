@@ -89,7 +89,7 @@ enum class xlPosHorz : int {
 enum class xlPosVert : int { Top = 1, Center, Bottom, Justify, Distributed };
 
 /// Beside these, every value from -90 to 90 is that many degrees counterclockwise: `xlPosTurn{45}`. Any
-/// other counts as `Horizontal`.
+/// other is refused.
 enum class xlPosTurn : int {
     Horizontal = 100,
     Stacked = 101,  ///< upright letters, one below the other
@@ -97,7 +97,7 @@ enum class xlPosTurn : int {
     Downward = 103,
 };
 
-/// Any other value draws the outline too.
+/// Any other value is refused.
 enum class xlBoxType : int {
     Outline = 0,
     Lattice = 1,  ///< all four sides of every cell

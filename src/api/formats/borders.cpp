@@ -17,8 +17,9 @@ Draw LinesOf(xlBoxType type) {
         case xlBoxType::Bottom: return &CXlsxSheetData::UnderLine;
         case xlBoxType::Left: return &CXlsxSheetData::LeftLine;
         case xlBoxType::Right: return &CXlsxSheetData::RightLine;
-        default: return &CXlsxSheetData::BoxLine;
+        case xlBoxType::Outline: return &CXlsxSheetData::BoxLine;
     }
+    return nullptr;
 }
 
 void WriteLine(DavoVoduState& state, const Draw& draw, xlBorderStyle style, const ColorArgument& color) {
@@ -26,7 +27,7 @@ void WriteLine(DavoVoduState& state, const Draw& draw, xlBorderStyle style, cons
     const auto apply = [&](CXlsxSheetData& sheet, const Area& area) {
         return draw(sheet, area, {index, *color});
     };
-    SetAttr(state, color && ST_BorderStyle.Contains(index), apply, xlErrorNo::WriteFailed);
+    SetAttr(state, draw && color && ST_BorderStyle.Contains(index), apply, xlErrorNo::WriteFailed);
 }
 
 }  // namespace

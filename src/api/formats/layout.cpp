@@ -9,8 +9,8 @@ void SetAlignment(DavoVoduState& state, bool isValid, const CXlsxSheetData::KeyE
             [&](CXlsxSheetData& sheet, const Area& area) { return sheet.SetAlignment(area, edit); });
 }
 
-/// A file counts the degrees downward from 90 on.
-int RotationOf(xlPosTurn turn) {
+/// A file counts the degrees downward from 90 on. Nothing for a value that is not a rotation.
+std::optional<int> RotationOf(xlPosTurn turn) {
     switch (turn) {
         case xlPosTurn::Horizontal: return 0;
         case xlPosTurn::Stacked: return CAlignmentKey::kStacked;
@@ -18,7 +18,7 @@ int RotationOf(xlPosTurn turn) {
         case xlPosTurn::Downward: return 180;
     }
     const int degrees = static_cast<int>(turn);
-    if (degrees < -90 || degrees > 90) return 0;
+    if (degrees < -90 || degrees > 90) return std::nullopt;
     return degrees >= 0 ? degrees : 90 - degrees;
 }
 
@@ -52,7 +52,8 @@ void DavoVodu::set_PosVert(xlPosVert alignment) {
 }
 
 void DavoVodu::set_PosTurn(xlPosTurn rotation) {
-    SetAlignment(*m_state, true, [&](CAlignmentKey& key) { key.textRotation = RotationOf(rotation); });
+    const std::optional<int> degrees = RotationOf(rotation);
+    SetAlignment(*m_state, degrees.has_value(), [&](CAlignmentKey& key) { key.textRotation = *degrees; });
 }
 
 void DavoVodu::set_OverReturn(bool wrap) {
