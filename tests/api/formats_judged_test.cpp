@@ -79,14 +79,21 @@ TEST_F(FormatsJudged, BoldChangesTheWeightAndNothingElse) {
     EXPECT_EQ(output.status, 0) << output.text;
 }
 
-TEST_F(FormatsJudged, ASamplerOfAllSettingsIsSound) {
+TEST_F(FormatsJudged, ASamplerOfAllSettingsIsSoundAndLibreOfficeShowsIt) {
     SKIP_WITHOUT_SHARED();
+    std::vector<std::string> books;
+    std::vector<std::string> check{"/usr/bin/python3", TestFile("api/check_sampler.py")};
     for (const xlVersion version : {xlVersion::Strict2013, xlVersion::Version2007}) {
-        ASSERT_EQ(report.CreateBook(saved, 1, version), 0);
+        books.push_back(scratch.Path("sampler" + std::to_string(books.size()) + ".xlsx"));
+        ASSERT_EQ(report.CreateBook(books.back(), 1, version), 0);
         DrawSampler(report);
         report.CloseBook(true);
-        EXPECT_EQ(CheckPackage(saved), "");
+        EXPECT_EQ(CheckPackage(books.back()), "");
+        check.push_back(scratch.Path("sampler" + std::to_string(books.size() - 1) + ".fods"));
     }
+    ConvertWithLibreOffice(books, "fods", scratch.Folder());
+    const Output output = RunProgram(check);
+    EXPECT_EQ(output.status, 0) << output.text;
 }
 
 }  // namespace
