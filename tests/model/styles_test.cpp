@@ -69,6 +69,25 @@ TEST(StyleSheet, ADerivedRecordKeepsWhatNoKeyCovers) {
                               R"(<alignment wrapText="1"/><protection locked="0"/><extLst><ext uri="u"/>)"));
 }
 
+TEST(StyleSheet, ARewrittenPartKeepsWhatNoClassReads) {
+    const std::string kept[] = {
+        R"(<dxfs count="9"><dxf><font><b/></font></dxf></dxfs>)",
+        R"(<tableStyles count="1"><tableStyle name="T" pivot="0" count="1">)"
+        R"(<tableStyleElement type="wholeTable" dxfId="0"/></tableStyle></tableStyles>)",
+        R"(<colors><indexedColors><rgbColor rgb="FF000000"/></indexedColors>)"
+        R"(<themeColors x="1"><rgbColor rgb="FF112233"/></themeColors></colors>)",
+        R"(<extLst><ext xmlns:x14="http://schemas.microsoft.com/office/spreadsheetml/2009/9/main" uri="u">)"
+        R"(<x14:slicerStyles defaultSlicerStyle="S"/></ext></extLst>)"};
+    std::string lists = R"(<fonts count="1"><font><sz val="9"/></font></fonts>)";
+    for (const std::string& list : kept) lists += list;
+    Styles styles(lists);
+    CFontKey bold = styles.GetFont(0)->Key();
+    bold.b = true;
+    EXPECT_EQ(styles.m_pFonts->FindOrAddFont(bold, 0), 1);
+    EXPECT_TRUE(styles.Writes(R"(<fonts count="2">)"));
+    for (const std::string& list : kept) EXPECT_TRUE(styles.Writes(list));
+}
+
 TEST(StyleSheet, FormatsThatLookDifferentAreNotTheSame) {
     Styles styles(R"(<cellXfs><xf><alignment vertical="top"/></xf><xf><alignment vertical="center"/></xf>
         <xf><alignment vertical="center"/><protection locked="0"/></xf></cellXfs>)");
