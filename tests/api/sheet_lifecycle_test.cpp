@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <ctime>
+
 #include "foundation/part_name.h"
 #include "support/judges.h"
 #include "support/sheets_test.h"
@@ -295,16 +298,55 @@ TEST_F(Sheets, SlicersAreNotCopiedAndGoWithWhatTheyFilter) {
     EXPECT_FALSE(Holds(Saved() + Saved(kDrawing), "slicer"));
 }
 
+/// The processor time that making copies of the first sheet, one for each customer, and saving them takes.
+double CopyingTime(DavoVodu& report, const std::string& saved, const std::string& source, int count) {
+    EXPECT_EQ(report.OpenBook(saved, source), 0);
+    const std::clock_t start = std::clock();
+    for (int i = 0; i < count; ++i) {
+        report.CopySheet(0, -1, "Customer " + std::to_string(i));
+        report.set_SheetNo(i + 1);
+        report.Cell("Mine").set_Long(i);
+    }
+    report.DelSheet(0, 1);
+    report.CloseBook(true);
+    EXPECT_EQ(report.get_ErrorNo(), xlErrorNo::None);
+    return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+}
+
+TEST_F(Sheets, CopiesTakeTimeInProportionToTheirCount) {
+    AddSheet("Data", Formulas({"Data!A9+Other!A9", "SUM(Sales[Net])"}) + kReferringElements +
+                         R"(<tableParts count="1"><tablePart r:id="rId1"/></tableParts>)");
+    AddTable(kSheetPart, 1, R"(name="Sales" displayName="Sales" ref="A3:B5")");
+    AddChart(kSheetPart, Chart("Data!$A$1"));
+    AddSheet("Other");
+    OpenTemplate({}, names);
+    report.CloseBook(false);
+    constexpr int kFew = 125;
+    // The faster of two runs each, for the machine may be busy with other work.
+    const auto time = [&](int count) {
+        return std::min(CopyingTime(report, saved, source, count), CopyingTime(report, saved, source, count));
+    };
+    const double few = time(kFew);
+    const double many = time(4 * kFew);
+    ExpectSaved(kWorkbookPart, {R"(name="Customer 499")", R"("Mine" localSheetId="499")"});
+    ExpectSaved("xl/tables/table501.xml", {R"(name="Sales_501_1")"});
+    // Four times the copies in at most eight times the time; work that grows with the square would take 16.
+    EXPECT_LT(many, 8 * few) << few << " s for " << kFew << " copies, " << many
+                             << " s for four times as many";
+}
+
 /// The corpus in slices, which run side by side.
-constexpr int kCorpusSlices = 3;
+constexpr int kCorpusSlices = 6;
 
 class SheetsJudged : public BookTest, public testing::WithParamInterface<int> {};
 
 TEST_P(SheetsJudged, EveryWorksheetCanBeReplacedByItsCopy) {
     SKIP_WITHOUT_SHARED();
     const std::vector<std::string> books = Corpus("books");
+    const Scratch opened;
     std::vector<std::string> check{"/usr/bin/python3", TestFile("api/check_copies.py"),
-                                   SharedFolder() + "/tools"};
+                                   SharedFolder() + "/tools", opened.Folder()};
+    std::vector<std::string> results;
     for (std::size_t i = GetParam(); i < books.size(); i += kCorpusSlices) {
         const std::string result = scratch.Path(FileName(books[i]));
         if (report.OpenBook(result, books[i]) != 0) continue;
@@ -321,7 +363,9 @@ TEST_P(SheetsJudged, EveryWorksheetCanBeReplacedByItsCopy) {
         report.CloseBook(true);
         EXPECT_EQ(Error(), 0) << books[i];
         check.insert(check.end(), {books[i], result});
+        results.push_back(result);
     }
+    ConvertWithLibreOffice(results, "fods", opened.Folder());
     const Output output = RunProgram(check);
     EXPECT_EQ(output.status, 0) << output.text;
 }
