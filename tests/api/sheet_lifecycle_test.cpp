@@ -270,6 +270,20 @@ TEST_F(Sheets, ACopyHasVariablesOfItsOwn) {
     ExpectSaved("xl/drawings/drawing2.xml", {">copy<"});
 }
 
+TEST_F(Sheets, ACopyHoldsTheEditsOfItsSourceThatAreNotSavedYet) {
+    ASSERT_EQ(report.CreateBook(source, 1, xlVersion::Version2010), 0);
+    report.Cell("A1").set_Str("unsaved");
+    report.Cell("B2:C3").AddTextBox(5, "box", 0, 0, -1, -1, -1, -1, {}, 0);
+    report.CopySheet(0, -1, "Copy");
+    report.Cell("A1").set_Str("after");
+    report.CloseBook(true);
+    ASSERT_EQ(report.OpenBook(saved, source), 0);
+    report.set_SheetNo(1);
+    EXPECT_EQ(report.Cell("A1").get_Str(), "unsaved");
+    ExpectSaved("xl/worksheets/_rels/sheet2.xml.rels", {"../drawings/drawing2.xml"});
+    ExpectSaved("xl/drawings/drawing2.xml", {">box<"});
+}
+
 TEST_F(Sheets, SlicersAreNotCopiedAndGoWithWhatTheyFilter) {
     AddPart(AddSheet("Data", "<sheetData/>" + kSlicerList), "slicer", "xl/slicer1.xml", "<slicers/>");
     AddChart(kSheetPart, Chart({}),
