@@ -20,6 +20,10 @@ TEST_F(Books, RefuseBadRequestsWithAnErrorNumber) {
     EXPECT_EQ(refused(report.ReadBook("\xFF")), 34);
     EXPECT_EQ(refused(report.OpenBook(saved, source)), 1);
     EXPECT_EQ(refused(report.OpenBookEmbed(std::span<const std::uint8_t>())), 403);
+    std::istream noStream(nullptr);
+    EXPECT_EQ(refused(report.OpenBookEmbed(noStream)), 403);
+    report.CloseBookEx(false, 12345);
+    EXPECT_EQ(Error(), 2);
     EXPECT_EQ(report.GetOpenMode(), -1);
     {
         const LoadLock anotherLoad(0);

@@ -171,6 +171,15 @@ TEST_F(Values, KeepTheirPlacesInIrregularSheets) {
         R"(<row r="6"><c r="A6"/></row>)"));
 }
 
+TEST_F(Values, OfARowStatedTwiceKeepAllThatItSaid) {
+    ASSERT_EQ(Open("<sheetData><row r='1' ht='30' customHeight='1'><c r='B1'><v>2</v></c></row>"
+                   "<row r='1' ht='9' hidden='1'><c r='C1'><v>3</v></c></row></sheetData>"),
+              0);
+    report.Cell("A1").set_Long(1);
+    EXPECT_TRUE(Holds(Saved(), R"(<row r="1" ht="30" customHeight="1" hidden="1"><c r="A1"><v>1</v></c>)"
+                               R"(<c r="B1"><v>2</v></c><c r="C1"><v>3</v></c></row>)"));
+}
+
 TEST_F(Values, ReuseOnlyPlainSharedStrings) {
     const std::string items =
         R"(<si><r><t>rich</t></r></si><si><t>plain</t><phoneticPr fontId="1"/></si><si><t>_x0041_</t></si>)";
@@ -221,6 +230,20 @@ TEST_F(Values, CountDatesAsTheBookDoes) {
     EXPECT_EQ(report.get_Double(), 1.5);
     report.Cell("B1").set_Date({1904, 1, 2, 12});
     EXPECT_EQ(AllCells(report).back().number, 1.5);
+}
+
+TEST_F(Values, OfFormulasAndDatesTakeTheFormThatTheirTypeAndBookAsk) {
+    ASSERT_EQ(report.CreateBook(saved, 2, xlVersion::Strict2013), 0);
+    EXPECT_EQ(report.get_SheetCount(), 2);
+    report.Cell("A1").set_Value(DateTime{2024, 3, 1, 6});
+    report.Cell("B1").Func2("=A1+1", 5);
+    report.Cell("C1").Func2("A1+1", Value{});
+    report.Cell("D1").Func2("A1+1", DBNull{});
+    report.Cell("E1").Func2("A1+1", true);
+    EXPECT_TRUE(Holds(
+        Saved(), R"(<c r="A1" t="d"><v>2024-03-01T06:00:00</v></c>)"
+                 R"(<c r="B1"><f>A1+1</f><v>5</v></c><c r="C1"><f>A1+1</f></c>)"
+                 R"(<c r="D1" t="str"><f>A1+1</f><v></v></c><c r="E1" t="str"><f>A1+1</f><v>True</v></c>)"));
 }
 
 TEST_F(Values, AnArrayShrinksWhenAFormulaIsWrittenIntoIt) {

@@ -31,7 +31,17 @@ bool HoldsJust(const CXlsxBase& element, const CXmlToken& tag) {
 
 void CT_row::ReadAttributes(const CXmlToken& tag, const CT_row* previous) {
     m_writeSpans = std::ranges::count(tag.attributes, "spans", &CXmlToken::Attribute::name) > 0;
-    if (m_extras && !m_extras->AttributeRecords().empty()) return;
+    if (m_extras && !m_extras->AttributeRecords().empty()) {
+        // A row stated again: what it said first stands, and what it adds is kept.
+        for (const CXmlToken::Attribute& attribute : tag.attributes) {
+            const auto& records = m_extras->AttributeRecords();
+            if (IsKeptAttribute(attribute) &&
+                std::ranges::find(records, attribute.name, &CXlsxAttrBind::name) == records.end()) {
+                OwnExtras().AddAttribute(attribute.name, attribute.value);
+            }
+        }
+        return;
+    }
     if (!m_extras && previous && previous->m_extras && HoldsJust(*previous->m_extras, tag)) {
         m_extras = previous->m_extras;
         return;
