@@ -8,12 +8,6 @@ namespace {
 
 constexpr std::size_t kPieceSize = 64 << 10;
 
-/// The XML library lets much through that is not well-formed, so the tokenizer judges first.
-std::unique_ptr<XmlDocument> ParseStrictly(std::string_view bytes) {
-    CKesXml xml;
-    return xml.SetBuffer(bytes) && xml.SkipToEnd() ? XmlDocument::Parse(xml.Document()) : nullptr;
-}
-
 }  // namespace
 
 std::string_view CXmlsEntry::FileName() const {
@@ -62,7 +56,7 @@ void CXmlsEntry::Release() {
 }
 
 XmlDocument* CXmlsEntry::Document() {
-    if (!m_document) m_document = ParseStrictly(Bytes());
+    if (!m_document) m_document = ParseWellFormed(Bytes());
     return m_document->get();
 }
 

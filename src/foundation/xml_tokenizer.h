@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/text_codec.h"
+#include "platform/xml_document.h"
 
 namespace tabrix {
 
@@ -105,5 +106,10 @@ private:
     bool m_rootSeen = false;
     bool m_failed = false;
 };
+
+/// The document tree of an XML part that the tokenizer finds well-formed, or null. Every tree of outside
+/// bytes is made here, because the XML library lets much through that is not: a document type declaration,
+/// a depth beyond CKesXml::kMaxDepth.
+std::unique_ptr<XmlDocument> ParseWellFormed(std::string_view bytes);
 
 }  // namespace tabrix

@@ -5,6 +5,11 @@
 
 namespace tabrix {
 
+std::unique_ptr<XmlDocument> ParseWellFormed(std::string_view bytes) {
+    CKesXml xml;
+    return xml.SetBuffer(bytes) && xml.SkipToEnd() ? XmlDocument::Parse(xml.Document()) : nullptr;
+}
+
 bool CKesXml::SetBuffer(std::string_view bytes) {
     *this = CKesXml();
     return TakeWhole(bytes);

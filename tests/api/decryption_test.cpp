@@ -93,7 +93,12 @@ TEST_F(ProtectedTemplates, OfTheCorpusOpenUnlessTheCipherOrHashIsAnother) {
 
 TEST(Decryption, RefusesAnAgileDescriptionThatItCannotFollow) {
     const EncryptedPackage sound = EncryptedPackage::Read(ReadFile(Fixture("agile-sha1"))).value();
+    std::string deep;
+    for (int depth = 0; depth < 300; ++depth) deep = "<d>" + deep + "</d>";
+    deep += "<keyData";
     const std::pair<std::string_view, std::string_view> edits[] = {
+        {"<encryption", "<!DOCTYPE encryption><encryption"},
+        {"<keyData", deep},
         {R"(spinCount="100")", R"(spinCount="2000000000")"},
         {R"(saltSize="16")", R"(saltSize="99")"},
         {R"(keyBits="128")", R"(keyBits="120")"},

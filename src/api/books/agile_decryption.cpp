@@ -7,6 +7,7 @@
 
 #include "foundation/encryption/base64.h"
 #include "foundation/number_text.h"
+#include "foundation/xml_tokenizer.h"
 #include "platform/crypto.h"
 #include "platform/error.h"
 #include "platform/little_endian.h"
@@ -149,7 +150,7 @@ bool IsAgile(const EncryptedPackage& streams) {
 std::optional<std::vector<std::uint8_t>> DecryptAgile(const EncryptedPackage& streams,
                                                       std::string_view password) try {
     if (!IsAgile(streams)) return std::nullopt;
-    const auto description = XmlDocument::Parse(std::string_view(streams.info).substr(kAgileHead.size()));
+    const auto description = ParseWellFormed(std::string_view(streams.info).substr(kAgileHead.size()));
     if (!description) return std::nullopt;
     CipherParameters data(FirstChild(description->Root(), "keyData"));
     const CXlsxNode encryptors = FirstChild(description->Root(), "keyEncryptors");
