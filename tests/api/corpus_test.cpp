@@ -1,3 +1,8 @@
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <set>
 
 #include "drawing/drawing.h"
@@ -100,6 +105,39 @@ TEST_F(HostileBooks, AreRefusedOrTakeAValue) {
         report.AddShape(5, 0, 0, -1, -1, 100, 100, {}, 0);
         report.CloseBook(true);
         EXPECT_EQ(Error(), 0) << path;
+    }
+}
+
+constexpr int kMostSeconds = 5;
+constexpr long kMostMebibytes = 512;
+
+/// Reads a book, and fills and saves it when it opens, in a process of its own whose processor time is
+/// limited. Gives how that process ended, and its peak memory.
+std::pair<int, long> ReadInChild(const std::string& path, const std::string& saved) {
+    const pid_t child = fork();
+    if (child == 0) {
+        const rlimit cpu{kMostSeconds, kMostSeconds + 1};
+        setrlimit(RLIMIT_CPU, &cpu);
+        DavoVodu report;
+        if (report.OpenBook(saved, path) == 0) {
+            report.Cell("B2").set_Str("text");
+            report.CloseBook(true);
+        }
+        std::_Exit(0);
+    }
+    int status = -1;
+    rusage usage{};
+    if (child < 0 || wait4(child, &status, 0, &usage) != child) return {-1, 0};
+    return {status, usage.ru_maxrss / 1024};
+}
+
+TEST_F(HostileBooks, AreReadOrRefusedInBoundedTimeAndMemory) {
+    SKIP_WITHOUT_SHARED();
+    for (const std::string& path : Corpus("hostile")) {
+        const auto [status, mebibytes] = ReadInChild(path, saved);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << path << (WIFSIGNALED(status) ? " ended by signal " + std::to_string(WTERMSIG(status)) : "");
+        EXPECT_LE(mebibytes, kMostMebibytes) << path;
     }
 }
 
