@@ -4,7 +4,7 @@
 namespace tabrix::test {
 namespace {
 
-/// The corpus books that its index lists with formulas, but for the large ones: those take minutes.
+/// The corpus books that its index lists with formulas.
 std::vector<std::string> BooksWithFormulas() {
     std::vector<std::string> books;
     std::ifstream index(SharedFolder() + "/corpus/index.tsv");
@@ -13,11 +13,13 @@ std::vector<std::string> BooksWithFormulas() {
             books.push_back(SharedFolder() + "/corpus/" + line.substr(0, line.find('\t')));
         }
     }
-    std::erase_if(books, [](const std::string& book) { return std::filesystem::file_size(book) > 25'000; });
     return books;
 }
 
-class RecalculationJudged : public BookTest {
+/// The books in slices, which run side by side: LibreOffice takes a while over the larger ones.
+constexpr std::size_t kSlices = 3;
+
+class RecalculationJudged : public BookTest, public testing::WithParamInterface<std::size_t> {
 protected:
     /// Saves the book without cached results, so that LibreOffice has to calculate it.
     bool SaveUncalculated(const std::string& book, const std::string& result, bool insert) {
@@ -34,10 +36,13 @@ protected:
     }
 };
 
-TEST_F(RecalculationJudged, MovedFormulasKeepTheirValues) {
+TEST_P(RecalculationJudged, MovedFormulasKeepTheirValues) {
     SKIP_WITHOUT_SHARED();
+    const std::vector<std::string> all = BooksWithFormulas();
+    ASSERT_FALSE(all.empty());
     std::vector<std::string> books;
-    for (const std::string& book : BooksWithFormulas()) {
+    for (std::size_t i = GetParam(); i < all.size(); i += kSlices) {
+        const std::string& book = all[i];
         const std::string before = scratch.Path("before-" + FileName(book));
         const std::string after = scratch.Path("after-" + FileName(book));
         if (SaveUncalculated(book, before, false) && SaveUncalculated(book, after, true)) {
@@ -50,7 +55,10 @@ TEST_F(RecalculationJudged, MovedFormulasKeepTheirValues) {
                  {"/usr/bin/python3", TestFile("api/compare_results.py"), calculated.Folder()});
     const Output output = RunProgram(books);
     EXPECT_EQ(output.status, 0) << output.text;
+    std::cout << output.text;
 }
+
+INSTANTIATE_TEST_SUITE_P(Slices, RecalculationJudged, testing::Range<std::size_t>(0, kSlices));
 
 }  // namespace
 }  // namespace tabrix::test
