@@ -4,6 +4,7 @@
 #include "support/book_test.h"
 #include "support/file_size_limit.h"
 #include "support/judges.h"
+#include "support/live_heap.h"
 
 namespace tabrix::test {
 namespace {
@@ -186,6 +187,27 @@ TEST_F(Reports, TellWhenThereIsNoDocumentNoBookOrNoSource) {
     report.SetSourceReport();
     EXPECT_EQ(report.LoadSourceReport(), -1);
     EXPECT_EQ(Error(), 1);
+}
+
+TEST_F(Reports, KeepNoMemoryOfThePagesBehindThem) {
+    constexpr int kBoxShape = 5;
+    report.Cell("D4:F8").AddTextBox(kBoxShape, "**Name", 0, 0, -1, -1, -1, -1, {}, 0);
+    report.SetSourceReport();
+    const auto fill = [&](int count) {
+        for (int page = 0; page < count; ++page) {
+            report.LoadSourceReport();
+            report.Cell("**Name").set_Str("customer " + std::to_string(page));
+            report.Cell("A10:H40").set_Double(page);
+            ASSERT_GT(report.SaveReport(), 0);
+            report.ReleaseReport();
+        }
+    };
+    fill(10);
+    const std::size_t before = LiveHeapBytes();
+    fill(100);
+    // Less than a kilobyte a page, where a page that stayed behind would take far more.
+    const std::size_t after = LiveHeapBytes();
+    EXPECT_LT(after, before + 64 * 1024) << before << " bytes live after 10 pages, " << after << " after 110";
 }
 
 using ReportsJudged = BookTest;

@@ -74,10 +74,15 @@ bool CreateBook(const OpenRequest& request, std::unique_ptr<CXlsxZip> package, t
     return true;
 }
 
-/// The agile encryption is undone here and the older ones by the package, both in memory alone.
+/// The agile encryption is undone here and the older ones by the package, both in memory alone. A password
+/// that doesn't open an agile package is wrong, and the package layer doesn't try it again.
 bool LoadPackage(const std::string& source, std::string_view password, CXlsxZip& package) {
-    const auto plain = password.empty() ? std::nullopt : RodoVidiv().DecryptToArray(source, password);
-    return plain ? package.LoadArchive(AsChars(*plain)) : package.LoadXmlx(source, password);
+    if (password.empty()) return package.LoadXmlx(source);
+    RodoVidiv decryptor;
+    if (const auto plain = decryptor.DecryptToArray(source, password))
+        return package.LoadArchive(AsChars(*plain));
+    constexpr int kAgile = 2010;
+    return decryptor.get_Version() != kAgile && package.LoadXmlx(source, password);
 }
 
 bool LoadBook(const std::string& source, std::string_view password, std::unique_ptr<CXlsxZip> package,

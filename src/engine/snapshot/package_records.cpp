@@ -32,6 +32,11 @@ std::string NameRecord(std::string_view name) {
     return ToUtf16Le(name) + LittleEndian(u'\0');
 }
 
+/// A snapshot has no record for an empty name.
+void AddNameRecord(CSerializer& records, RecordId id, std::string_view name) {
+    if (!name.empty()) records.AddRecordData(id, NameRecord(name));
+}
+
 std::string NameOf(std::string_view record) {
     std::string name = FromUtf16Le(record);
     if (name.size() < 2 || name.find('\0') != name.size() - 1) Fail("A part of the snapshot has a bad name");
@@ -66,8 +71,8 @@ void BackupZip(CXlsxZip& package, CSerializer& records) {
     records.AddRecordData(RecordId::PackageOptions, LittleEndian(package.m_options));
     for (const auto& part : package.Entries()) {
         records.AddRecordData(RecordId::Member, MemberRecord(*part));
-        records.AddRecordData(RecordId::FullName, NameRecord(part->FullName()));
-        records.AddRecordData(RecordId::FileName, NameRecord(part->FileName()));
+        AddNameRecord(records, RecordId::FullName, part->FullName());
+        AddNameRecord(records, RecordId::FileName, part->FileName());
         records.AddRecordData(RecordId::Content, std::string(part->Bytes()));
     }
 }
