@@ -179,9 +179,16 @@ TEST_F(Reports, TellWhenThereIsNoDocumentNoBookOrNoSource) {
     EXPECT_EQ(report.SaveReport(), -1);
     EXPECT_EQ(Error(), 5);
 
+    std::int32_t count = 7;
+    report.WriteObjectData(1, 2, 3, true, count);
+    EXPECT_EQ(Error(), 5) << "a book is open, and the call does nothing";
+
     report.ReleaseReport();
     report.Cell("A1").set_Long(1);
     EXPECT_EQ(Error(), 1);
+    report.WriteObjectData(1, 2, 3, true, count);
+    EXPECT_EQ(Error(), 1);
+    EXPECT_EQ(count, 7);
     EXPECT_EQ(report.SaveReport(), -1);
     EXPECT_EQ(Error(), 1);
     report.SetSourceReport();

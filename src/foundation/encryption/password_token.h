@@ -9,7 +9,8 @@
 
 namespace tabrix {
 
-/// Turns a password into a printable token and back.
+/// Turns a password into a printable token and back. Under the built-in key material a token only hides the
+/// password from a glance: anyone who has this library can read it.
 class CKesPassword {
 public:
     /// Empty key material stands for the built-in one, which is no secret.
