@@ -23,15 +23,17 @@ void LayOutSheet(DavoVodu& book) {
     book.set_SheetName("Invoice");
     book.set_DefFontName("Arial");
     book.set_ModeGrid(false);
-    book.Cell("A:A").set_ColWidth(11);
-    book.Cell("B:B").set_ColWidth(28);
-    book.Cell("C:E").set_ColWidth(13);
+    // Narrow enough for one A4 page also where the default font's digits are wider than Arial's.
+    book.Cell("A:A").set_ColWidth(10);
+    book.Cell("B:B").set_ColWidth(27);
+    book.Cell("C:C").set_ColWidth(10);
+    book.Cell("D:E").set_ColWidth(12);
     book.Cell("1:20").set_RowHeight(18);
     book.Cell("1:1,10:11,15:15").set_RowHeight(26);
     book.Cell("12:12").set_RowHeight(8);
 
     book.SetPageMode2(static_cast<int>(xlOrientation::Portrait), 100, static_cast<int>(xlPaperSize::A4), 0);
-    book.SetMargin2(15, 15, 22, 22, 10, 12);
+    book.SetMargin2(12, 12, 22, 22, 10, 12);
     book.SetPrintCenter(1);
     book.Footer("&9Evergreen Gardens Ltd", "&9Thank you for your business", "&9Page &P of &N");
 }

@@ -208,5 +208,20 @@ TEST_F(PageLayoutJudged, IsWhatLibreOfficePrints) {
     EXPECT_NEAR(ToDouble(corner.str(2)) / kPointsPerMillimetre, 41, 1.5);
 }
 
+TEST_F(PageLayoutJudged, PutsTheExampleInvoiceOnOneA4PageWithAFooter) {
+    SKIP_WITHOUT_SHARED();
+    ASSERT_EQ(RunProgram({TABRIX_INVOICE, scratch.Folder(), TestFile("../examples/invoice/logo.png")}).status,
+              0);
+    ConvertWithLibreOffice({scratch.Path("invoice.xlsx")}, "pdf", scratch.Folder());
+    const std::string info = RunProgram({"pdfinfo", scratch.Path("invoice.pdf")}).text;
+    EXPECT_TRUE(std::regex_search(info, std::regex(R"(\nPages: +1\n)"))) << info;
+    EXPECT_TRUE(Holds(info, "(A4)"));
+    const std::string text = RunProgram({"pdftotext", "-layout", scratch.Path("invoice.pdf"), "-"}).text;
+    EXPECT_TRUE(std::regex_search(
+        text,
+        std::regex(R"(£6,334\.08\s+Evergreen Gardens Ltd +Thank you for your business +Page 1 of 1\s*$)")))
+        << text;
+}
+
 }  // namespace
 }  // namespace tabrix::test
