@@ -1,5 +1,9 @@
+#include <algorithm>
+#include <iostream>
+#include <map>
 #include <set>
 
+#include "foundation/number_text.h"
 #include "model/simple_types.h"
 #include "support/book_test.h"
 #include "support/judges.h"
@@ -94,6 +98,189 @@ TEST_F(FormatsJudged, ASamplerOfAllSettingsIsSoundAndLibreOfficeShowsIt) {
     ConvertWithLibreOffice(books, "fods", scratch.Folder());
     const Output output = RunProgram(check);
     EXPECT_EQ(output.status, 0) << output.text;
+}
+
+/// A value of the corpus and a format to show it with.
+struct Shown {
+    std::string format;
+    double value = 0;
+    std::string text;  ///< for a text cell; empty for a number
+};
+
+/// Every number format of the corpus with a few of its own values and a spread of the values of all, and
+/// every format of a text cell with its texts.
+std::vector<Shown> ValuesOfTheCorpus() {
+    std::map<std::string, std::set<double>> numbers;
+    std::map<std::string, std::set<std::string>> texts;
+    DavoVodu book;
+    for (const std::string& path : Corpus("books")) {
+        if (book.ReadBook(path) != 0) continue;
+        for (const ReadCell& cell : AllCells(book)) {
+            book.set_SheetNo(cell.sheet);
+            const std::string format = book.GetFormat(cell.col, cell.row);
+            if (cell.kind == 2 || cell.kind == 3) {
+                std::set<double>& values = numbers[format];
+                if (values.size() < 6) values.insert(cell.kind == 2 ? cell.number : cell.integer);
+            } else if (cell.kind == 1 && !format.empty() && texts[format].size() < 2) {
+                texts[format].insert(cell.text);
+            }
+        }
+        book.CloseBook(false);
+    }
+
+    std::set<double> all;
+    for (const auto& [format, values] : numbers) all.insert(values.begin(), values.end());
+    const std::vector<double> sorted(all.begin(), all.end());
+    constexpr std::size_t kSpread = 64;
+    std::set<double> spread;
+    for (std::size_t i = 0; i < kSpread && !sorted.empty(); ++i) {
+        spread.insert(sorted[i * (sorted.size() - 1) / (kSpread - 1)]);
+    }
+    std::vector<Shown> shown;
+    for (auto& [format, values] : numbers) {
+        values.insert(spread.begin(), spread.end());
+        for (const double value : values) shown.push_back({format, value});
+    }
+    for (const auto& [format, values] : texts) {
+        for (const std::string& text : values) shown.push_back({format, 0, text});
+    }
+    return shown;
+}
+
+/// The fields of a CSV file of one column.
+std::vector<std::string> CsvLines(std::string_view csv) {
+    std::vector<std::string> lines(1);
+    for (bool quoted = false; !csv.empty(); csv.remove_prefix(1)) {
+        if (csv.starts_with("\"\"") && quoted) {
+            lines.back() += '"';
+            csv.remove_prefix(1);
+        } else if (csv.front() == '"') {
+            quoted = !quoted;
+        } else if (csv.front() == '\n' && !quoted) {
+            lines.emplace_back();
+        } else if (csv.front() != '\r' || quoted) {
+            lines.back() += csv.front();
+        }
+    }
+    return lines;
+}
+
+/// The text without its mark, and without the fill marks with their characters, which a cell of the
+/// width of its text doesn't repeat.
+std::string Printed(std::string text) {
+    if (text.starts_with('\1') || text.starts_with('\2')) text.erase(0, 1);
+    for (std::size_t at; (at = text.find('\4')) != std::string::npos;) {
+        std::size_t end = at + 2;
+        while (end < text.size() && (text[end] & 0xC0) == 0x80) ++end;
+        text.erase(at, end - at);
+    }
+    return text;
+}
+
+/// Whether a format shows a date or a time: it has such a letter outside quotes, brackets and escapes.
+bool IsDateFormat(std::string_view format) {
+    std::string bare;
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        const char c = format[i];
+        if (c == '"' || c == '[') {
+            i = std::min(format.find(c == '"' ? '"' : ']', i + 1), format.size());
+        } else if (c == '\\' || c == '_' || c == '*') {
+            ++i;
+        } else {
+            bare += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+    }
+    return !Holds(bare, "general") && bare.find_first_of("ymdhs") != std::string::npos;
+}
+
+bool IsEraFormat(std::string_view format) {
+    return Holds(format, "ggg") || Holds(format, "ge");
+}
+
+bool DifferInOnePlace(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    const auto [x, y] = std::ranges::mismatch(a, b);
+    return x != a.end() && std::equal(x + 1, a.end(), y + 1);
+}
+
+/// Why LibreOffice shows a value otherwise than we do, where we show it as the spreadsheet does and on
+/// purpose; empty where the difference is a fault.
+std::string_view KeptDifference(const Shown& shown, const std::string& ours, const std::string& theirs) {
+    const std::string_view format = shown.format;
+    if (theirs == "#FMT") return "LibreOffice can't show the value in this format";
+    if (format.starts_with("[$-F800]") || format.starts_with("[$-F400]")) {
+        return "the codes of the system's long date and time show the Japanese date and the 24-hour time";
+    }
+    constexpr double kFirstDayOfReiwa = 43586;
+    if (IsEraFormat(format) && shown.value >= kFirstDayOfReiwa) {
+        return "there is no era after Heisei: 1 May 2019 is Heisei 31";
+    }
+    if (format.starts_with("[$-3")) return "the numeral system of a locale tag is not used";
+    constexpr double kFirstOfMarch1900 = 61, kLastOf9999 = 2958465;
+    if (IsDateFormat(format) && (shown.value < kFirstOfMarch1900 || shown.value > kLastOf9999)) {
+        return "a serial before March 1900 counts as the spreadsheet counts it, a negative one as a date "
+               "before "
+               "1900 with a time of day after midnight, and one after 9999 shows nothing";
+    }
+    if (format.empty() && Holds(ours, "E")) return "General takes an exponent beyond 11 digits";
+    if (shown.value < 0 && ours == "-" + theirs) {
+        return "a negative value keeps its sign in a section that a condition chose, and in a fraction of 0";
+    }
+    if (shown.value < 0 && std::ranges::is_permutation(ours, theirs) && ours.find('-') > theirs.find('-')) {
+        return "the minus sign of a value stands with its digits, behind a literal that comes before them";
+    }
+    if (DifferInOnePlace(ours, theirs) &&
+        FormatBstr("%.15g", shown.value) != FormatBstr("%.17g", shown.value)) {
+        return "a value is rounded as its 15 significant digits read it: 1.2345 shows as 123.5%";
+    }
+    return {};
+}
+
+TEST_F(FormatsJudged, ShowValuesAsLibreOfficeDoes) {
+    SKIP_WITHOUT_SHARED();
+    const std::vector<Shown> shown = ValuesOfTheCorpus();
+    ASSERT_EQ(report.CreateBook(saved, 1, xlVersion::Version2013), 0);
+    std::vector<std::string> ours;
+    for (int row = 0; row < std::ssize(shown); ++row) {
+        const Shown& cell = shown[row];
+        if (cell.text.empty()) {
+            report.Pos(0, row).set_Double(cell.value);
+        } else {
+            report.Pos(0, row).set_Str(cell.text);
+        }
+        if (!cell.format.empty()) report.set_Format(cell.format);
+        const std::string format = report.GetFormat(0, row);
+        // LibreOffice needs to be told the calendar; we don't.
+        if (IsEraFormat(format)) report.set_Format("[$-411]" + format);
+        int color = -1;
+        ours.push_back(Printed(
+            report.FormatCellData(cell.text.empty() ? 2 : 1, cell.text, cell.value, format, true, color)));
+    }
+    report.CloseBook(true);
+    // Comma-separated, quoted, UTF-8, in English, as shown.
+    ConvertWithLibreOffice({saved}, "csv:Text - txt - csv (StarCalc):44,34,76,1,,1033,false,true,true",
+                           scratch.Folder());
+    const std::vector<std::string> theirs = CsvLines(ReadFile(scratch.Path("saved.csv")));
+    ASSERT_GE(theirs.size(), shown.size());
+
+    std::map<std::string_view, int> kept;
+    std::string faults;
+    int same = 0;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        if (ours[i] == theirs[i]) {
+            ++same;
+        } else if (const std::string_view reason = KeptDifference(shown[i], ours[i], theirs[i]);
+                   !reason.empty()) {
+            ++kept[reason];
+        } else {
+            faults += FormatBstr("%.17g", shown[i].value) + shown[i].text + " as " + shown[i].format + ": " +
+                      ours[i] + " | " + theirs[i] + '\n';
+        }
+    }
+    EXPECT_EQ(faults, "");
+    EXPECT_GT(same, 4 * std::ssize(shown) / 5);
+    std::cout << same << " of " << shown.size() << " alike\n";
+    for (const auto& [reason, count] : kept) std::cout << count << " kept: " << reason << '\n';
 }
 
 }  // namespace
