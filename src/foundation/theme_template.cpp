@@ -296,7 +296,7 @@ std::string ThemeOfEdition(Edition edition) {
           since2013 ? R"(typeface="Calibri" panose="020F0502020204030204")" : R"(typeface="Calibri")"},
          {"$majorFonts", Fonts("Times New Roman", "MoolBoran")},
          {"$minorFonts", Fonts("Arial", "DaunPenh")},
-         {"$hangul", since2013 ? "?? ??" : "ハングル"},
+         {"$hangul", since2013 ? "맑은 고딕" : "ハングル"},
          {"$georgian", edition >= Edition::Of2010 ? R"(<a:font script="Geor" typeface="Sylfaen"/>)" : ""},
          {"$formats", Formats(edition)},
          {"$extensions", since2013 ? kExtensions2013 : ""}});

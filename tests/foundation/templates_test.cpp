@@ -49,6 +49,7 @@ TEST(Templates, FollowTheVersion) {
         {2010, "xl/theme/theme1.xml", R"(<a:font script="Geor" typeface="Sylfaen"/></a:minorFont>)"},
         {2013, "xl/styles.xml", "<x15:timelineStyles "},
         {2013, "xl/theme/theme1.xml", R"(<a:gs pos="0"><a:schemeClr val="phClr"><a:lumMod val="110000"/>)"},
+        {2013, "xl/theme/theme1.xml", R"(<a:font script="Hang" typeface="맑은 고딕"/>)"},
         {-2013, "xl/theme/theme1.xml", R"(<a:miter lim="800%"/>)"},
         {-2013, "xl/workbook.xml", R"( conformance="strict">)"},
         {-2013, "xl/styles.xml", "<border><start/><end/>"},
