@@ -1,7 +1,9 @@
 #pragma once
 
 #include <map>
+#include <unordered_map>
 
+#include "model/styles/key_hash.h"
 #include "model/styles/keyed_element.h"
 
 namespace tabrix {
@@ -55,6 +57,7 @@ public:
     void ForgetIndex() {
         m_kindOf.clear();
         m_kinds.clear();
+        m_first = nullptr;
     }
 
 protected:
@@ -68,27 +71,26 @@ protected:
         Positions& positions = model ? *m_kindOf[base] : m_kinds[{}];
         if (const auto found = positions.find(key); found != positions.end()) return found->second;
         const int position = AddUnlessPresent(this->Draft(key, model));
-        positions.emplace(key, position);
+        Enter(positions, key, position);
         return position;
     }
 
     /// The smallest key of the list; null when it is empty.
     const KeyType* FirstKey() {
         UpdateIndex();
-        const KeyType* first = nullptr;
-        for (const auto& [unknown, positions] : m_kinds) {
-            if (!positions.empty() && (!first || positions.begin()->first < *first)) {
-                first = &positions.begin()->first;
-            }
-        }
-        return first;
+        return m_first;
     }
 
     /// A list of so many records takes no more: FindOrAdd gives -1 for a new one.
     int m_capacity = INT32_MAX;
 
 private:
-    using Positions = std::map<KeyType, int>;
+    using Positions = std::unordered_map<KeyType, int, KeyHash<KeyType>>;
+
+    void Enter(Positions& positions, const KeyType& key, int position) {
+        const auto [entry, added] = positions.emplace(key, position);
+        if (added && (!m_first || entry->first < *m_first)) m_first = &entry->first;
+    }
 
     /// Writing rounds numbers and drops what a record can't hold, so a draft may be there already.
     int AddUnlessPresent(std::unique_ptr<Record> draft) {
@@ -102,7 +104,7 @@ private:
         for (int position = static_cast<int>(m_kindOf.size()); position < this->Count(); ++position) {
             Record& record = *this->At(position);
             Positions& positions = m_kinds[UnknownContent(record)];
-            positions.emplace(record.Key(), position);
+            Enter(positions, record.Key(), position);
             m_kindOf.push_back(&positions);
         }
     }
@@ -110,6 +112,8 @@ private:
     /// By unknown content, of which nearly all records have none.
     std::map<std::string, Positions> m_kinds;
     std::vector<Positions*> m_kindOf;
+    /// The smallest key entered; the entries of an unordered map stay where they are.
+    const KeyType* m_first = nullptr;
 };
 
 }  // namespace tabrix
