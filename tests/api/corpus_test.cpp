@@ -65,7 +65,7 @@ void SaveAsPage(const std::string& source, const std::string& result) {
 }
 
 /// The corpus in slices, which run side by side.
-constexpr int kSlices = 6;
+constexpr int kSavedSlices = 6;
 
 class CorpusJudged : public BookTest, public testing::WithParamInterface<int> {};
 
@@ -74,7 +74,7 @@ TEST_P(CorpusJudged, IsReadRightAndSavedWhole) {
     const std::vector<std::string> books = Corpus("books");
     std::vector<std::string> check{"/usr/bin/python3", TestFile("api/check_corpus.py"),
                                    SharedFolder() + "/tools"};
-    for (std::size_t i = GetParam(); i < books.size(); i += kSlices) {
+    for (std::size_t i = GetParam(); i < books.size(); i += kSavedSlices) {
         const std::string result = scratch.Path(FileName(books[i]));
         const bool opened = report.OpenBook(result, books[i]) == 0;
         EXPECT_EQ(opened, !kRefused.contains(FileName(books[i]))) << books[i];
@@ -90,7 +90,7 @@ TEST_P(CorpusJudged, IsReadRightAndSavedWhole) {
     EXPECT_EQ(output.status, 0) << output.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Slice, CorpusJudged, testing::Range(0, kSlices));
+INSTANTIATE_TEST_SUITE_P(Slice, CorpusJudged, testing::Range(0, kSavedSlices));
 
 using HostileBooks = BookTest;
 

@@ -17,7 +17,7 @@ std::vector<std::string> BooksWithFormulas() {
 }
 
 /// The books in slices, which run side by side: LibreOffice takes a while over the larger ones.
-constexpr std::size_t kSlices = 3;
+constexpr std::size_t kRecalculationSlices = 3;
 
 class RecalculationJudged : public BookTest, public testing::WithParamInterface<std::size_t> {
 protected:
@@ -41,7 +41,7 @@ TEST_P(RecalculationJudged, MovedFormulasKeepTheirValues) {
     const std::vector<std::string> all = BooksWithFormulas();
     ASSERT_FALSE(all.empty());
     std::vector<std::string> books;
-    for (std::size_t i = GetParam(); i < all.size(); i += kSlices) {
+    for (std::size_t i = GetParam(); i < all.size(); i += kRecalculationSlices) {
         const std::string& book = all[i];
         const std::string before = scratch.Path("before-" + FileName(book));
         const std::string after = scratch.Path("after-" + FileName(book));
@@ -58,7 +58,7 @@ TEST_P(RecalculationJudged, MovedFormulasKeepTheirValues) {
     std::cout << output.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Slices, RecalculationJudged, testing::Range<std::size_t>(0, kSlices));
+INSTANTIATE_TEST_SUITE_P(Slices, RecalculationJudged, testing::Range<std::size_t>(0, kRecalculationSlices));
 
 }  // namespace
 }  // namespace tabrix::test
