@@ -163,8 +163,10 @@ private:
     static constexpr SinglePart kSharedStrings{"sharedStrings", "xl/sharedStrings.xml",
                                                ".spreadsheetml.sharedStrings+xml"};
     static constexpr SinglePart kCalcChain{"calcChain", "xl/sharedCalcs.xml", ".spreadsheetml.calcChain+xml"};
+    static constexpr std::string_view kWorksheetContentSuffix = ".spreadsheetml.worksheet+xml";
 
-    void LoadContentTypes();
+    bool LoadContentTypes();
+    void ListBookParts();
     void LoadWorkbook();
     void LoadWorkbookRels();
     void LoadTheme();

@@ -88,5 +88,25 @@ TEST_F(CraftedBooks, KeepInTheChainOnlyWhatOverlappingArraysCover) {
     EXPECT_TRUE(Holds(Saved("xl/chain.xml"), R"("><c r="C2" i="1"/><c r="B4"/></calcChain>)"));
 }
 
+TEST_F(CraftedBooks, WithAnEmptyListOfContentTypesGetOneForEachPart) {
+    const Links links{{"styles", "styles.xml"},
+                      {"theme", "theme/theme1.xml"},
+                      {"worksheet", "worksheets/sheet1.xml"},
+                      {"sharedStrings", "sharedStrings.xml"}};
+    ASSERT_EQ(Open("<sheetData/>",
+                   {{"[Content_Types].xml",
+                     "<Types xmlns='http://schemas.openxmlformats.org/package/2006/content-types'/>"},
+                    {kWorkbookRels, RelationshipList(links)}}),
+              0);
+    report.Cell("B1").set_Str("new");
+    const std::string types = Saved("[Content_Types].xml");
+    for (const char* part : {"/xl/worksheets/sheet1.xml\" ContentType=\"application/vnd.openxmlformats-"
+                             "officedocument.spreadsheetml.worksheet+xml",
+                             "/xl/sharedStrings.xml\" ContentType=\"application/vnd.openxmlformats-"
+                             "officedocument.spreadsheetml.sharedStrings+xml"}) {
+        EXPECT_TRUE(Holds(types, part));
+    }
+}
+
 }  // namespace
 }  // namespace tabrix::test

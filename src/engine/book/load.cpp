@@ -30,7 +30,7 @@ CXlsxBookData::~CXlsxBookData() = default;
 
 bool CXlsxBookData::GetElementData(LoadMode mode) try {
     RequireXml(m_package, "_rels/.rels");
-    LoadContentTypes();
+    const bool typesWereEmpty = !LoadContentTypes();
     LoadWorkbook();
     LoadWorkbookRels();
     LoadTheme();
@@ -39,6 +39,7 @@ bool CXlsxBookData::GetElementData(LoadMode mode) try {
     LoadCustom();
     m_calcChain.part = FindSinglePart(kCalcChain);
     LoadSheets();
+    if (typesWereEmpty) ListBookParts();
     if (mode == LoadMode::ScanVariables) {
         const CXlsxVarName::Settings settings = CXlsxVarName::GetSettings();
         ForEachWorksheet([&](CXlsxSheetData& sheet) { sheet.ScanTemplateVariables(settings); });
@@ -48,11 +49,11 @@ bool CXlsxBookData::GetElementData(LoadMode mode) try {
     return false;
 }
 
-/// The list of a new book is empty.
-void CXlsxBookData::LoadContentTypes() {
+/// The list of a new book is empty; then it gets the entries that every book needs, and false.
+bool CXlsxBookData::LoadContentTypes() {
     m_contentTypesPart = &RequireXml(m_package, "[Content_Types].xml");
     m_contentTypes.GetElementData(*m_contentTypesPart);
-    if (m_contentTypes.GetFirstChild()) return;
+    if (m_contentTypes.GetFirstChild()) return true;
 
     m_contentTypes.SetDefault("rels", kRelationshipsContentType);
     m_contentTypes.SetDefault("xml", "application/xml");
@@ -62,6 +63,21 @@ void CXlsxBookData::LoadContentTypes() {
     m_contentTypes.AddOfficeOverride(kWorkbookName, ".spreadsheetml.sheet.main+xml");
     for (const SinglePart& kind : {kStyles, kTheme}) {
         m_contentTypes.AddOfficeOverride(kind.defaultName, kind.contentSuffix);
+    }
+    return false;
+}
+
+/// An empty list gave every other part the type of plain XML, which no reader takes for a worksheet.
+void CXlsxBookData::ListBookParts() {
+    for (const SinglePart& kind : {kStyles, kTheme, kSharedStrings, kCalcChain}) {
+        if (const CXmlsEntry* part = FindSinglePart(kind)) {
+            m_contentTypes.AddOfficeOverride(part->FullName(), kind.contentSuffix);
+        }
+    }
+    for (const auto& sheet : m_sheets) {
+        if (const CXmlsEntry* part = sheet->HasWorksheet() ? FindSheetPart(*sheet) : nullptr) {
+            m_contentTypes.AddOfficeOverride(part->FullName(), kWorksheetContentSuffix);
+        }
     }
 }
 

@@ -82,7 +82,7 @@ std::string CXlsxBookData::MakeSheetPartName() const {
 }
 
 CXlsxSheetData& CXlsxBookData::AddSheet(std::string_view name, int position, CXmlsEntry& part) {
-    m_contentTypes.AddOfficeOverride(part.FullName(), ".spreadsheetml.worksheet+xml");
+    m_contentTypes.AddOfficeOverride(part.FullName(), kWorksheetContentSuffix);
     if (HasSheet(position)) {
         if (m_workbook.m_pDefinedNames) m_workbook.m_pDefinedNames->OnSheetInserted(position);
         MoveTabs(position, 1);
