@@ -191,6 +191,18 @@ TEST_F(Sheets, DeletingLeavesAVisibleSheetActive) {
     EXPECT_EQ(Saved("xl/charts/chart90.xml"), "");
 }
 
+TEST_F(Sheets, ARefusedDeletionKeepsAChartSheetSelected) {
+    AddChartSheet("Graph", "A!A1");
+    AddSheet("A");
+    OpenTemplate();
+    report.AddSheet(1, 0);
+    ASSERT_EQ(report.get_SheetName(), "");
+    report.DelSheet(2, 2);
+    EXPECT_EQ(Error(), 34);
+    EXPECT_EQ(report.get_SheetName(), "");
+    EXPECT_EQ(report.get_SheetCount(), 3);
+}
+
 TEST_F(Sheets, ACopyRefersToItselfAndOutlivesItsSource) {
     AddSheet("Data", R"(<sheetPr codeName="Code"/>)" + kSelected +
                          Formulas({"Data!A9+Other!A9", R"(SUM(Sales[Net])&amp;"Sales[Net]")"}) +

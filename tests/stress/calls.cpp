@@ -86,7 +86,7 @@ const Call kBooks[] = {
 
 const Call kObject[] = {
     CALL(SelectBook, a.Handle()),
-    CALL(Dispose, a.OneIn(4)),
+    CALL(Dispose), CALL(Dispose, a.OneIn(4)),
     CALL(Initialize, a.Int(0, 1)),
     CALL(set_TemporaryPath, a.OneOf<Words>({a.Path("temporary"), a.Path("missing"), nullptr, "\xFF"})),
     CALL(GetTemporaryFileName),
@@ -189,7 +189,7 @@ const Call kPageSetup[] = {
     CALL(SetSheetMode, a.Flag(), a.Flag(), a.Flag(), a.Flag(), a.Int(), a.Int(-1, 1)),
     CALL(set_Printers, std::make_shared<OnePrinter>(a.Flag())),
     CALL(SetPaperSize, a.Real(), a.Real(), a.TextLike({"A4", "Slip 伝票"}), a.TextLike({OnePrinter::kName})),
-    CALL(ReleaseDevMode, a.report.GetDevMode(a.TextLike({OnePrinter::kName}))),
+    CALL(ReleaseDevMode, a.OneIn(4) ? DevModeHandle() : a.report.GetDevMode(a.TextLike({OnePrinter::kName}))),
     CALL(Header, SECTIONS), CALL(Header2, SECTIONS, a.Enum<xlHeaderFooterType>(0, 2)),
     CALL(Footer, SECTIONS), CALL(Footer2, SECTIONS, a.Enum<xlHeaderFooterType>(0, 2)),
     CALL(set_HeaderFooterMode, a.Enum<xlHeaderFooterMode>(0, 3)),

@@ -39,12 +39,25 @@ void DavoVodu::DelSheet(int sheetNo, int count) {
     if (!m_state->Require(count < book->GetSheetCount(), xlErrorNo::InvalidArgument)) return;
 
     tagBOOKINFO& record = *m_state->m_pBookInfo;
+    CXlsxSheetData* const selected = record.sheet;
     const int current = record.SheetNumber();
     const bool currentGoes = current >= sheetNo && current - sheetNo < count;
     if (currentGoes) record.sheet = nullptr;
     const bool deleted = Succeeds([&] { return book->DeleteSheet(sheetNo, count); });
-    if (currentGoes) record.sheet = book->SelectSheet(std::min(current, book->GetSheetCount() - 1));
-    if (!record.sheet) record.sheet = book->SelectSheet(0);
+    // A refused deletion leaves the selection as it was, even where no worksheet is selected. One that failed
+    // halfway may have taken the selected sheet with it.
+    const auto stillThere = [&] {
+        for (int position = 0; position < book->GetSheetCount(); ++position) {
+            if (book->SelectSheet(position) == selected) return true;
+        }
+        return selected == nullptr;
+    };
+    if (!deleted && stillThere()) {
+        record.sheet = selected;
+    } else {
+        if (currentGoes) record.sheet = book->SelectSheet(std::min(current, book->GetSheetCount() - 1));
+        if (!record.sheet) record.sheet = book->SelectSheet(0);
+    }
     m_state->Report(deleted, xlErrorNo::InvalidArgument);
 }
 
