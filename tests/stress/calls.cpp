@@ -88,7 +88,7 @@ const Call kObject[] = {
     CALL(SelectBook, a.Handle()),
     CALL(Dispose), CALL(Dispose, a.OneIn(4)),
     CALL(Initialize, a.Int(0, 1)),
-    CALL(set_TemporaryPath, a.OneOf<Words>({a.Path("temporary"), a.Path("missing"), nullptr, "\xFF"})),
+    CALL(set_TemporaryPath, a.OneOf<Words>({a.Path("temporary"), a.Path("missing"), a.Path("calls"), nullptr, "\xFF"})),
     CALL(GetTemporaryFileName),
     CALL(set_WaitTimeout, static_cast<std::uint32_t>(a.Int())),
     CALL(GetFileName), CALL(GetOpenMode), CALL(GetVersion, kInt), CALL(GetVersionExA, kInt),
