@@ -18,11 +18,16 @@ int FromEnvironment(const char* name, int fallback) {
     return value ? ToInt(value) : fallback;
 }
 
-/// Two seeds of three start from a real workbook where there are any, and the others from a new book.
+/// One seed of three starts from a new book, one from an unusual book of our own, and one from a real
+/// workbook where there are any, else from an unusual book too.
 std::string TemplateFor(int seed) {
+    static const Scratch made;
+    static const std::vector<std::string> unusual = MakeUnusualBooks(made.Folder());
     static const std::vector<std::string> books =
         SharedFolder().empty() ? std::vector<std::string>() : Corpus("books");
-    return books.empty() || seed % 3 == 0 ? "" : books[seed % books.size()];
+    if (seed % 3 == 0) return "";
+    const std::vector<std::string>& from = seed % 3 == 2 || books.empty() ? unusual : books;
+    return from.empty() ? "" : from[seed / 3 % from.size()];
 }
 
 /// Gives the numbers of the calls that were refused.

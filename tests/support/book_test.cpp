@@ -1,5 +1,8 @@
 #include "support/book_test.h"
 
+#include <algorithm>
+#include <filesystem>
+
 #include "foundation/package.h"
 
 namespace tabrix::test {
@@ -49,6 +52,40 @@ Parts ReadParts(const std::string& path) {
     Parts parts;
     for (const auto& part : package.Entries()) parts[part->FullName()] = part->Bytes();
     return parts;
+}
+
+std::vector<std::string> UnusualBooks() {
+    std::vector<std::string> names;
+    if (!std::filesystem::exists(TestFile("fixtures/unusual"))) return names;
+    for (const auto& entry : std::filesystem::directory_iterator(TestFile("fixtures/unusual")))
+        if (entry.is_directory()) names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    return names;
+}
+
+void MakeUnusualBook(const std::string& path, std::string_view name) {
+    const std::filesystem::path folder = TestFile("fixtures/unusual/" + std::string(name));
+    Parts parts;
+    int sheets = 1;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file()) continue;
+        const std::string part = entry.path().lexically_relative(folder).generic_string();
+        if (part == "SHEETS") {
+            sheets = std::stoi(ReadFile(entry.path()));
+        } else {
+            parts[part] = ReadFile(entry.path());
+        }
+    }
+    MakeBook(path, parts, sheets);
+}
+
+std::vector<std::string> MakeUnusualBooks(const std::string& folder) {
+    std::vector<std::string> paths;
+    for (const std::string& name : UnusualBooks()) {
+        paths.push_back(folder + '/' + name + ".xlsx");
+        MakeUnusualBook(paths.back(), name);
+    }
+    return paths;
 }
 
 std::vector<ReadCell> AllCells(DavoVodu& report) {

@@ -40,6 +40,15 @@ void MakeBook(const std::string& path, const Parts& parts, int sheets = 1);
 std::string ReadPart(const std::string& path, const std::string& name);
 Parts ReadParts(const std::string& path);
 
+/// The folders of tests/fixtures/unusual, sorted. Each holds the parts, at their names in the package, that
+/// replace or add to those of MakeBook's book; an empty file takes a part away, and a file "SHEETS" at the
+/// top, which is no part, gives the count of sheets of that book.
+std::vector<std::string> UnusualBooks();
+/// Makes the book of one of those folders, named as UnusualBooks gives it, at `path`.
+void MakeUnusualBook(const std::string& path, std::string_view name);
+/// Makes each of those books in `folder`, with its name and ".xlsx", and gives their paths.
+std::vector<std::string> MakeUnusualBooks(const std::string& folder);
+
 inline testing::AssertionResult Holds(std::string_view text, std::string_view piece) {
     const bool holds = text.find(piece) != std::string_view::npos;
     return testing::AssertionResult(holds) << '"' << piece << (holds ? "\" is in " : "\" is not in ") << text;
