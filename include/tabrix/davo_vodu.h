@@ -267,13 +267,18 @@ public:
     void set_FontStyle(xlFontStyle style);
     void set_FontULine(xlFontULine underline);
 
-    /// This member and those for the two colours replace a gradient.
+    /// This member and those for the two colours replace a gradient. A cell that is made solid without a
+    /// colour of its own is filled with the system background, white, which `GetAttr` reports.
     void set_Pattern(xlPatternType pattern);
     /// The colour of the pattern, which a solid fill doesn't show. A cell without a fill stays as it is.
     void set_ForeColor(Color color);
     void set_ForeColor2(xlColor color);
-    /// The colour behind the pattern. A cell without a pattern is filled solid with it.
+    /// The colour behind the pattern. A cell without a pattern is filled solid with it. A `Color` is never
+    /// automatic, black included; the automatic background is `set_BackColor2(xlColor::Automatic)`.
     void set_BackColor(Color color);
+    /// `Automatic` is the sheet's own background: a cell with a solid fill or a gradient loses it, as with
+    /// `set_Pattern(None)`, and a cell without a fill keeps none; `GetAttr` then reports the pattern `None`
+    /// and the back colour white. Behind a pattern it is white, and the pattern stays.
     void set_BackColor2(xlColor color);
 
     void set_PosHorz(xlPosHorz alignment);

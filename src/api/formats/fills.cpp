@@ -1,4 +1,6 @@
 // A file keeps the colour that a solid fill shows in "fgColor", where callers know it as the back colour.
+// Spreadsheet programs paint a solid fill whose "fgColor" is automatic or absent black, and readers here
+// take it for the sheet's white; so none is written. An automatic background is no fill at all.
 #include <utility>
 
 #include "api/formats/set_attr.h"
@@ -13,9 +15,22 @@ void SetFill(DavoVoduState& state, bool isValid, const CXlsxSheetData::KeyEdit<C
             [&](CXlsxSheetData& sheet, const Area& area) { return sheet.SetFill(area, edit); });
 }
 
+bool IsAutomatic(const CColorDefine& color) {
+    return !(color.flags & (CColorDefine::kIndexed | CColorDefine::kRgb | CColorDefine::kTheme));
+}
+
+/// As `set_Pattern(None)` leaves it: the colour that a solid fill doesn't show stays as the pattern colour.
+void TakeAway(CFillKey& fill) {
+    const bool isSolid = fill.patternType == CFillKey::kSolid;
+    const CColorDefine pattern = isSolid ? fill.bgColor : fill.IsGradient() ? CColorDefine{} : fill.fgColor;
+    fill = {.patternType = CFillKey::kNone, .fgColor = pattern};
+}
+
 void PutBackColor(CFillKey& fill, const CColorDefine& color) {
     if (fill.patternType > CFillKey::kSolid) {
         fill.bgColor = color;
+    } else if (IsAutomatic(color)) {
+        TakeAway(fill);
     } else {
         fill.patternType = CFillKey::kSolid;
         fill.bgColor = std::exchange(fill.fgColor, color);
@@ -50,6 +65,10 @@ void DavoVodu::set_Pattern(xlPatternType pattern) {
     SetFill(*m_state, index > 0 && ST_PatternType.Contains(index), [&](CFillKey& fill) {
         if (index == CFillKey::kNone && fill.patternType != index) std::swap(fill.fgColor, fill.bgColor);
         fill.patternType = index;
+        if (index == CFillKey::kSolid && IsAutomatic(fill.fgColor)) {
+            fill.fgColor = {};
+            fill.fgColor.Set_indexed(kSystemBackground);
+        }
     });
 }
 
