@@ -27,14 +27,14 @@ void DeclarePrefixes(CT_twoCellAnchor& anchor, bool strict) {
 }  // namespace
 
 CXlsxDrawing::CXlsxDrawing(CXlsxZip& package, CXmlsEntry& part, bool strict)
-    : m_package(package), m_part(part), m_strict(strict), m_relationships(package, part.FullName()) {
+    : m_package(package), m_part(&part), m_strict(strict), m_relationships(package, part.FullName()) {
     LoadWsDr();
     BuildDrawValues();
 }
 
 void CXlsxDrawing::LoadWsDr() {
     auto root = std::make_unique<CT_wsDr>();
-    if (!root->GetElementData(m_part) || LocalName(root->Name()) != "wsDr") return;
+    if (!root->GetElementData(*m_part) || LocalName(root->Name()) != "wsDr") return;
     CollectIds(*root);
     m_root = std::move(root);
 }
@@ -94,8 +94,13 @@ bool CXlsxDrawing::AddPicture(CXlsxDrawValue value, const PictureFile& file, CT_
     return true;
 }
 
+void CXlsxDrawing::MoveTo(CXmlsEntry& part) {
+    m_part = &part;
+    m_relationships.MoveTo(part.FullName());
+}
+
 void CXlsxDrawing::Save() {
-    if (m_root) m_root->SetElementData(m_part);
+    if (m_root) m_root->SetElementData(*m_part);
     m_relationships.Save();
 }
 

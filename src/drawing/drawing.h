@@ -22,7 +22,7 @@ public:
     /// Reads the part and its relationships, and builds the records. The package must outlive the drawing.
     CXlsxDrawing(CXlsxZip& package, CXmlsEntry& part, bool strict);
 
-    CXmlsEntry& Part() const { return m_part; }
+    CXmlsEntry& Part() const { return *m_part; }
     /// Null when the part can't be read. It is then saved as it came, and takes no new object.
     CT_wsDr* Root() const { return m_root.get(); }
     /// Whoever changes them calls BuildDrawValues.
@@ -39,6 +39,10 @@ public:
     bool AddShape(CXlsxDrawValue value);
     bool AddPicture(CXlsxDrawValue value, const PictureFile& file, CT_Types& contentTypes);
 
+    /// Since it was read.
+    bool IsModified() const { return (m_root && m_root->IsModified()) || m_relationships.IsModified(); }
+    /// Makes it the drawing of a copy of its part, in the same folder, to which its relationships are copied.
+    void MoveTo(CXmlsEntry& part);
     /// Writes what was modified into the parts.
     void Save();
 
@@ -58,7 +62,7 @@ private:
     const CT_Relationship* FindRelationship(std::string_view id) const;
 
     CXlsxZip& m_package;
-    CXmlsEntry& m_part;
+    CXmlsEntry* m_part;
     bool m_strict;
     std::unique_ptr<CT_wsDr> m_root;
     PartRelationships m_relationships;

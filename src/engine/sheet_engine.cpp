@@ -59,6 +59,7 @@ void CXlsxSheetData::ScanTemplateVariables(const CXlsxVarName::Settings& setting
 void CXlsxSheetData::SetElementData() {
     UnmergeTables();
     SheetData().ShrinkOverwrittenArrays();
+    SeparateDrawing();
     if (m_drawing) m_drawing->Save();
     m_relationships->Save();
     m_worksheet->WriteStream(*m_part);

@@ -197,6 +197,10 @@ private:
     bool IsDrawing(const CT_Relationship& relationship) const;
     const CT_Relationship* FindDrawingRelationship() const;
     bool CreateDrawingPart();
+    /// Whether another sheet has the same drawing part.
+    bool SharesDrawing() const;
+    /// Gives the sheet a drawing part of its own when it has changed one that it shares.
+    void SeparateDrawing();
     void ScanTextBoxes(const CXlsxVarName::Settings& settings);
 
     void FinishCopy(CXlsxSheetData& source, const std::vector<CXmlsEntry*>& newParts);

@@ -100,6 +100,12 @@ CT_Relationship& PartRelationships::Relate(std::string_view type, std::string_vi
     return AddRelationship(type, m_source.RelativeTarget(partName), strict);
 }
 
+void PartRelationships::MoveTo(std::string_view source) {
+    CXmlsEntry* part = Part();
+    m_source = CInternalFileName(source);
+    if (part) m_package.CopyEntry(m_source.GetRelsName(), *part);
+}
+
 void PartRelationships::Save() {
     if (!IsModified()) return;
     if (m_unreadable) Fail("a relationship part that can't be read would be replaced");

@@ -64,6 +64,8 @@ public:
     void EditTargets(std::string_view type, const std::function<void(CXlsxBase&)>& edit) const;
     /// Adds a relationship to the part of that full name.
     CT_Relationship& Relate(std::string_view type, std::string_view partName, bool strict);
+    /// Makes them those of another part in the same folder, to which their own part is copied.
+    void MoveTo(std::string_view source);
 
     /// Writes a modified list into its part, which it creates when there is none.
     void Save();

@@ -97,6 +97,7 @@ void CXlsxBookData::RemoveSheet(int position) {
 }
 
 void CXlsxSheetData::SaveRelationships() {
+    SeparateDrawing();
     m_relationships->Save();
     if (m_drawing) m_drawing->Relationships().Save();
 }

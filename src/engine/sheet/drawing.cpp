@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "drawing/drawing.h"
 #include "drawing/picture_file.h"
 #include "engine/book_engine.h"
@@ -57,6 +59,45 @@ bool CXlsxSheetData::CreateDrawingPart() {
     m_relationships->Relate("drawing", name, m_book.IsStrict());
     LoadDrawing();
     return true;
+}
+
+bool CXlsxSheetData::SharesDrawing() const {
+    const auto sharesIt = [&](const auto& other) {
+        return other.get() != this && other->m_drawing && &other->m_drawing->Part() == &m_drawing->Part();
+    };
+    return std::ranges::any_of(m_book.Sheets(), sharesIt);
+}
+
+/// Some programs copy a sheet with the relationships of its part, so that two sheets show one drawing. The
+/// part must not take the changes of one of them, which each made to a drawing of its own: such a sheet is
+/// given a copy of the part, as a drawing of its own is written for each sheet. A drawing that stays as it
+/// was read goes on being shared.
+void CXlsxSheetData::SeparateDrawing() {
+    if (!m_drawing || !m_drawing->IsModified() || !SharesDrawing()) return;
+    CT_Relationship* relationship = m_relationships->FindById(m_drawingRelationshipId);
+    if (!relationship) return;
+    CXlsxZip& package = m_book.Package();
+    const CXmlsEntry& shared = m_drawing->Part();
+    // In the same folder, so that the targets of the relationships stay as they are.
+    const auto freeName = [&] {
+        const int number =
+            package.GetNextPartNumber(CInternalFileName::GetNumberedName(shared.FullName(), 0));
+        return CInternalFileName::GetNumberedName(shared.FullName(), number);
+    };
+    std::string name = freeName();
+    // A package may have relationships left over from a part that is gone.
+    while (package.FindPart(CInternalFileName(name).GetRelsName())) {
+        package.ReserveName(name);
+        name = freeName();
+    }
+    CT_Types& contentTypes = m_book.ContentTypes();
+    if (const CT_Override* entry = contentTypes.FindOverride(shared.FullName())) {
+        contentTypes.SetOverride(name, entry->m_ContentType);
+    } else {
+        contentTypes.RemoveOverride(name);
+    }
+    m_drawing->MoveTo(package.CopyEntry(name, m_drawing->Part()));
+    relationship->SetAttribute("Target", m_relationships->Source().RelativeTarget(name));
 }
 
 int CXlsxSheetData::GetDrawCount() const {
