@@ -7,13 +7,13 @@
 namespace tabrix::test {
 namespace {
 
-constexpr const char* kStylesPart = "xl/styles.xml";
+constexpr const char* kBackgroundStylesPart = "xl/styles.xml";
 constexpr Color kRed{0xFF, 0, 0};
 constexpr int kBlack = 0x000000, kWhite = 0xFFFFFF, kBgrRed = 0x0000FF, kBgrYellow = 0x00FFFF;
 
 /// Format n has fill n: none, a pattern without colours, solid red as spreadsheet programs write it, solid
 /// with an automatic colour, a pattern of red on yellow, and a gradient.
-const std::string kStyles = Root("styleSheet", R"(
+const std::string kBackgroundStyles = Root("styleSheet", R"(
     <fonts count="2"><font><sz val="11"/><name val="Calibri"/></font><font><sz val="9"/><name val="Calibri"/></font></fonts>
     <fills count="6"><fill><patternFill patternType="none"/></fill><fill><patternFill patternType="gray125"/></fill>
         <fill><patternFill patternType="solid"><fgColor rgb="FFFF0000"/><bgColor indexed="64"/></patternFill></fill>
@@ -46,7 +46,7 @@ void Automatic(DavoVodu& report) {
     report.set_BackColor2(xlColor::Automatic);
 }
 
-const Case kCases[] = {
+const Case kBackgroundCases[] = {
     {"no fill", 0, Automatic, R"(<patternFill patternType="none"/>)", 0, kBlack, kWhite},
     {"gray125", 1, Automatic, R"(<patternFill patternType="gray125"><bgColor auto="1"/></patternFill>)", 17,
      kBlack, kWhite},
@@ -105,16 +105,17 @@ protected:
     /// Gives each case a row: its label in A, its cell in B.
     void SetUpCases() {
         std::string rows = "<sheetData>";
-        for (int i = 0; i < std::ssize(kCases); ++i) {
+        for (int i = 0; i < std::ssize(kBackgroundCases); ++i) {
             rows += R"(<row r=")" + Row(i) + R"("><c r="A)" + Row(i) + R"(" t="inlineStr"><is><t>)" +
-                    kCases[i].label + R"(</t></is></c><c r="B)" + Row(i) + R"(" s=")" +
-                    std::to_string(kCases[i].format) + R"(" t="inlineStr"><is><t>cell</t></is></c></row>)";
+                    kBackgroundCases[i].label + R"(</t></is></c><c r="B)" + Row(i) + R"(" s=")" +
+                    std::to_string(kBackgroundCases[i].format) +
+                    R"(" t="inlineStr"><is><t>cell</t></is></c></row>)";
         }
-        ASSERT_EQ(Open(rows + "</sheetData>", {{kStylesPart, kStyles}}), 0);
-        for (int i = 0; i < std::ssize(kCases); ++i) {
+        ASSERT_EQ(Open(rows + "</sheetData>", {{kBackgroundStylesPart, kBackgroundStyles}}), 0);
+        for (int i = 0; i < std::ssize(kBackgroundCases); ++i) {
             report.Cell("B" + Row(i));
-            kCases[i].set(report);
-            EXPECT_EQ(Error(), 0) << kCases[i].label;
+            kBackgroundCases[i].set(report);
+            EXPECT_EQ(Error(), 0) << kBackgroundCases[i].label;
         }
     }
 
@@ -127,7 +128,7 @@ protected:
     /// The index of the fill that the saved book gives a cell; -1 when it has none.
     int FillIdOf(const std::string& cell) {
         const std::string sheet = ReadPart(saved, kSheetPart);
-        const std::string styles = ReadPart(saved, kStylesPart);
+        const std::string styles = ReadPart(saved, kBackgroundStylesPart);
         std::smatch style;
         if (!std::regex_search(sheet, style, std::regex("<c r=\"" + cell + R"re("[^>]* s="(\d+)")re")))
             return -1;
@@ -140,26 +141,27 @@ protected:
 
     /// The content of that fill.
     std::string FillOf(const std::string& cell) {
-        const std::string fill = NthElement(ReadPart(saved, kStylesPart), "<fills", "fill", FillIdOf(cell));
+        const std::string fill =
+            NthElement(ReadPart(saved, kBackgroundStylesPart), "<fills", "fill", FillIdOf(cell));
         return fill.empty() ? "" : fill.substr(std::string_view("<fill>").size());
     }
 };
 
 TEST_F(AutomaticBackgrounds, AreNoFillAndReadAsTheSheetsBackground) {
     ASSERT_NO_FATAL_FAILURE(SetUpCases());
-    for (int i = 0; i < std::ssize(kCases); ++i) {
-        const Case& c = kCases[i];
+    for (int i = 0; i < std::ssize(kBackgroundCases); ++i) {
+        const Case& c = kBackgroundCases[i];
         const CellAttr attr = Attr("B" + Row(i));
         EXPECT_EQ(attr.fPat, c.pattern) << c.label;
         EXPECT_EQ(attr.fPatFG, c.fore) << c.label;
         EXPECT_EQ(attr.fPatBG, c.back) << c.label;
     }
     Saved();
-    for (int i = 0; i < std::ssize(kCases); ++i) {
-        EXPECT_EQ(FillOf("B" + Row(i)), kCases[i].fill) << kCases[i].label;
+    for (int i = 0; i < std::ssize(kBackgroundCases); ++i) {
+        EXPECT_EQ(FillOf("B" + Row(i)), kBackgroundCases[i].fill) << kBackgroundCases[i].label;
         // Where nothing of the fill is left, the cell shares the book's own.
-        if (kCases[i].fill == std::string_view(kCases[0].fill)) {
-            EXPECT_EQ(FillIdOf("B" + Row(i)), 0) << kCases[i].label;
+        if (kBackgroundCases[i].fill == std::string_view(kBackgroundCases[0].fill)) {
+            EXPECT_EQ(FillIdOf("B" + Row(i)), 0) << kBackgroundCases[i].label;
         }
     }
 }
@@ -170,7 +172,7 @@ TEST_F(AutomaticBackgroundsJudged, LibreOfficePaintsWhatGetAttrReports) {
     SKIP_WITHOUT_SHARED();
     ASSERT_NO_FATAL_FAILURE(SetUpCases());
     // In C, a cell of the pattern and the colours that GetAttr reports for B.
-    for (int i = 0; i < std::ssize(kCases); ++i) {
+    for (int i = 0; i < std::ssize(kBackgroundCases); ++i) {
         const CellAttr attr = Attr("B" + Row(i));
         const auto color = [](int bgr) {
             return Color{static_cast<std::uint8_t>(bgr), static_cast<std::uint8_t>(bgr >> 8),
