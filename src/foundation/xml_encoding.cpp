@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/charset.h"
 #include "platform/text.h"
 
 namespace tabrix {
@@ -41,6 +42,27 @@ std::size_t CountPrintable(std::string_view text) {
         if ((word | (word - kEach * 0x20)) & kEach * 0x80) break;
     }
     return count;
+}
+
+/// The longest text that a part in another encoding may give, for each of its bytes: every character takes
+/// at most four bytes in UTF-8, and only the few sets that read a byte as several characters give more.
+constexpr std::size_t kMostGrowth = 4;
+
+/// As the XML declaration allows it: a letter, then letters, digits, ".", "_" and "-". That keeps the C
+/// library from reading options or paths into it. No registered name is longer than 40 characters.
+bool IsEncodingName(std::string_view name) {
+    const auto allowed = [](char c) { return IsLetter(c) || IsDigit(c) || c == '.' || c == '_' || c == '-'; };
+    return !name.empty() && name.size() <= 40 && IsLetter(name.front()) && std::ranges::all_of(name, allowed);
+}
+
+/// The set that the C library knows by the name, except for Shift_JIS: what its writers mean by that is the
+/// Windows code page, which reads 0x5C as a backslash (not a yen sign) and has more characters.
+std::string CharsetOf(std::string_view encoding) {
+    for (const std::string_view name :
+         {"Shift_JIS", "Shift-JIS", "SJIS", "x-sjis", "MS_Kanji", "csShiftJIS"}) {
+        if (EqualsNoCase(encoding, name)) return "CP932";
+    }
+    return std::string(encoding);
 }
 
 bool IsBigEndianUtf16(std::string_view bytes) {
@@ -84,6 +106,7 @@ std::string_view WithoutByteOrderMark(std::string_view text) {
 }
 
 std::optional<std::string_view> DecodeXmlPart(std::string_view bytes, std::string& converted) {
+    // After a byte-order mark of UTF-8 no declaration is seen, and so the mark wins.
     const std::string_view encoding = DeclaredEncoding(bytes);
     if (IsUtf16(bytes)) {
         auto text = FromUtf16(bytes, IsBigEndianUtf16(bytes));
@@ -94,8 +117,11 @@ std::optional<std::string_view> DecodeXmlPart(std::string_view bytes, std::strin
         for (const unsigned char c : bytes) AppendUtf8(converted, c);
         bytes = converted;
     } else if (!encoding.empty() && !EqualsNoCase(encoding, "UTF-8") && !EqualsNoCase(encoding, "UTF-16")) {
-        // Other code pages agree with UTF-8 on ASCII. (Some producers declare UTF-16 and write UTF-8.)
-        if (EqualsNoCase(encoding, "UTF-7") || !std::ranges::all_of(bytes, IsAscii)) return std::nullopt;
+        // A part that declares UTF-16 and isn't is read as UTF-8, which is what some producers write.
+        if (!IsEncodingName(encoding)) return std::nullopt;
+        auto text = CharsetToUtf8(bytes, CharsetOf(encoding), kMostGrowth * bytes.size());
+        if (!text) return std::nullopt;
+        bytes = converted = std::move(*text);
     }
     bytes = WithoutByteOrderMark(bytes);
     if (!HoldsOnlyXmlCharacters(bytes)) return std::nullopt;

@@ -7,7 +7,9 @@
 namespace tabrix {
 
 /// The UTF-8 text of an XML part, without a byte-order mark: a view of `bytes`, or of `converted` when the
-/// part has another encoding. Nothing when the encoding is unknown or a character is not allowed in XML.
+/// part has another encoding. As XML has it, a byte-order mark tells the encoding, else the declaration, else
+/// it is UTF-8; any encoding that the C library knows is read. Nothing when the encoding is unknown, a byte
+/// is not in it, or a character is not allowed in XML.
 std::optional<std::string_view> DecodeXmlPart(std::string_view bytes, std::string& converted);
 
 /// Whether the first bytes of a part show that it needs no converting.
