@@ -19,8 +19,8 @@ std::string_view ExtensionOf(std::string_view partName) {
 }  // namespace
 
 void CT_Types::Describe(Schema& s) {
-    static constexpr std::string_view kOrder[] = {"Default", "Override"};
-    s.Items("Default", m_defaults).Items("Override", m_overrides).Order(kOrder);
+    static constexpr std::string_view kOrder[] = {"*:Default", "*:Override"};
+    s.Items("*:Default", m_defaults).Items("*:Override", m_overrides).Order(kOrder);
 }
 
 void CT_Types::AfterRead() {
@@ -37,7 +37,7 @@ CT_Default& CT_Types::SetDefault(std::string_view extension, std::string_view co
     CT_Default* entry = FindDefault(extension);
     if (entry && !replace) return *entry;
     if (!entry) {
-        entry = &AddChild<CT_Default>("Default");
+        entry = &AddChild<CT_Default>(WithPrefixOf(Name(), "Default"));
         entry->m_Extension = extension;
     }
     entry->SetAttribute("ContentType", contentType);
@@ -52,7 +52,7 @@ CT_Override* CT_Types::FindOverride(std::string_view partName) const {
 CT_Override& CT_Types::SetOverride(std::string_view partName, std::string_view contentType) {
     CT_Override*& entry = m_byPartName[KeyOf(partName)];
     if (!entry) {
-        entry = &AddChild<CT_Override>("Override");
+        entry = &AddChild<CT_Override>(WithPrefixOf(Name(), "Override"));
         entry->m_PartName = NormalizePartPath(partName, true);
     }
     entry->SetAttribute("ContentType", contentType);

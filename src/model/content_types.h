@@ -26,7 +26,8 @@ struct CT_Override : CXlsxBase {
 };
 
 /// The content types of a package. Extensions and part names match in any case, a part name also with or
-/// without its leading "/", and none is ever entered twice.
+/// without its leading "/", and none is ever entered twice. The entries are known under any prefix, since
+/// nothing of another namespace may stand among them, and new ones take the prefix of the root.
 class CT_Types : public CXlsxBase {
 public:
     CT_Default* FindDefault(std::string_view extension) const;

@@ -41,7 +41,7 @@ void CT_Relationships::ReserveId(std::string_view id) {
 
 CT_Relationship& CT_Relationships::AddRelationship(std::string_view type, std::string_view target,
                                                    bool strict) {
-    auto& added = AddChild<CT_Relationship>("Relationship");
+    auto& added = AddChild<CT_Relationship>(WithPrefixOf(Name(), "Relationship"));
     added.m_Id = "rId" + i64ToBstr(++m_highestNumber);
     if (!StartsWithNoCase(type, "http:")) added.m_Type = RelationshipTypeBase(strict);
     added.m_Type += type;
@@ -51,7 +51,7 @@ CT_Relationship& CT_Relationships::AddRelationship(std::string_view type, std::s
 
 CT_Relationship& CT_Relationships::CopyRelationship(CT_Relationship& source,
                                                     std::optional<std::string_view> target) {
-    auto& copy = AddChild<CT_Relationship>("Relationship");
+    auto& copy = AddChild<CT_Relationship>(WithPrefixOf(Name(), "Relationship"));
     copy.CopyFrom(source);
     if (target) copy.m_Target = *target;
     ReserveId(copy.m_Id);
@@ -70,7 +70,7 @@ PartRelationships::PartRelationships(CXlsxZip& package, std::string_view source)
 
 void PartRelationships::LoadRelsPart() {
     if (CXmlsEntry* part = Part()) {
-        m_unreadable = !GetElementData(*part) || Name() != "Relationships";
+        m_unreadable = !GetElementData(*part) || LocalName(Name()) != "Relationships";
     } else {
         GetElementData(XmlDocument::Parse(RelationshipsTemplate())->Root());
     }

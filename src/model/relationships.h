@@ -27,6 +27,8 @@ enum class RelationKind { Other, Drawing, Table, Chart, PivotTable, Comments, Hy
 
 RelationKind GetRelationKind(const CT_Relationship& relationship, bool strict);
 
+/// Relationships are known under any prefix, since nothing of another namespace may stand among them, and
+/// new ones take the prefix of the root.
 class CT_Relationships : public CXlsxBase {
 public:
     std::vector<CT_Relationship*> m_items;
@@ -39,7 +41,7 @@ public:
     CT_Relationship& CopyRelationship(CT_Relationship& source, std::optional<std::string_view> target = {});
     CT_Relationship* FindById(std::string_view id) const;
 
-    void Describe(Schema& s) override { s.Items("Relationship", m_items); }
+    void Describe(Schema& s) override { s.Items("*:Relationship", m_items); }
     void AfterRead() override;
 
 private:

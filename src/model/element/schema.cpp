@@ -21,6 +21,10 @@ bool Matches(const char* pattern, std::string_view name) {
     return pattern[1] == '\0' || Equals(pattern + 2, LocalName(name));
 }
 
+bool MatchesInOrder(std::string_view pattern, std::string_view name) {
+    return pattern.starts_with("*:") ? pattern.substr(2) == LocalName(name) : pattern == name;
+}
+
 }  // namespace
 
 Schema::Schema(CXlsxBase& element) {
@@ -69,7 +73,7 @@ const Schema::ChildField* Schema::FindChild(std::string_view name) const {
 }
 
 int Schema::Rank(std::string_view name) const {
-    const auto found = std::ranges::find(m_order, name);
+    const auto found = std::ranges::find_if(m_order, [&](auto entry) { return MatchesInOrder(entry, name); });
     return found == m_order.end() ? -1 : static_cast<int>(found - m_order.begin());
 }
 

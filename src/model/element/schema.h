@@ -58,7 +58,8 @@ public:
                     }});
     }
 
-    /// The order of children that the file format asks for, by which a new child finds its place.
+    /// The order of children that the file format asks for, by which a new child finds its place. Its names
+    /// match as those of children do, but for "*".
     Schema& Order(std::span<const std::string_view> names);
     /// The attribute "count", which a modified element writes as the number of its items.
     Schema& Count(std::string& field);
@@ -95,6 +96,11 @@ private:
 /// A qualified name without its prefix.
 inline std::string_view LocalName(std::string_view name) {
     return name.substr(name.find(':') + 1);
+}
+
+/// A name under the prefix of another: ("ct:Types", "Default") gives "ct:Default".
+inline std::string WithPrefixOf(std::string_view qualified, std::string_view localName) {
+    return std::string(qualified.substr(0, qualified.size() - LocalName(qualified).size())) += localName;
 }
 
 }  // namespace tabrix
