@@ -117,7 +117,7 @@ std::optional<std::string_view> DecodeXmlPart(std::string_view bytes, std::strin
         for (const unsigned char c : bytes) AppendUtf8(converted, c);
         bytes = converted;
     } else if (!encoding.empty() && !EqualsNoCase(encoding, "UTF-8") && !EqualsNoCase(encoding, "UTF-16")) {
-        // A part that declares UTF-16 and isn't is read as UTF-8, which is what some producers write.
+        // (A part that declares UTF-16 and isn't is read as UTF-8, which is what some producers write.)
         if (!IsEncodingName(encoding)) return std::nullopt;
         auto text = CharsetToUtf8(bytes, CharsetOf(encoding), kMostGrowth * bytes.size());
         if (!text) return std::nullopt;
