@@ -55,16 +55,6 @@ bool IsEncodingName(std::string_view name) {
     return !name.empty() && name.size() <= 40 && IsLetter(name.front()) && std::ranges::all_of(name, allowed);
 }
 
-/// The set that the C library knows by the name, except for Shift_JIS: what its writers mean by that is the
-/// Windows code page, which reads 0x5C as a backslash (not a yen sign) and has more characters.
-std::string CharsetOf(std::string_view encoding) {
-    for (const std::string_view name :
-         {"Shift_JIS", "Shift-JIS", "SJIS", "x-sjis", "MS_Kanji", "csShiftJIS"}) {
-        if (EqualsNoCase(encoding, name)) return "CP932";
-    }
-    return std::string(encoding);
-}
-
 bool IsBigEndianUtf16(std::string_view bytes) {
     return bytes.starts_with("\xFE\xFF") || bytes.starts_with("\0<"sv);
 }
@@ -119,7 +109,7 @@ std::optional<std::string_view> DecodeXmlPart(std::string_view bytes, std::strin
     } else if (!encoding.empty() && !EqualsNoCase(encoding, "UTF-8") && !EqualsNoCase(encoding, "UTF-16")) {
         // (A part that declares UTF-16 and isn't is read as UTF-8, which is what some producers write.)
         if (!IsEncodingName(encoding)) return std::nullopt;
-        auto text = CharsetToUtf8(bytes, CharsetOf(encoding), kMostGrowth * bytes.size());
+        auto text = CharsetToUtf8(bytes, std::string(encoding), kMostGrowth * bytes.size());
         if (!text) return std::nullopt;
         bytes = converted = std::move(*text);
     }

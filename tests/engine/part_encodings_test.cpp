@@ -16,10 +16,11 @@ class PartEncodingsJudged : public BookTest {
 protected:
     PartEncodingsJudged() { MakeUnusualBook(source, "shift-jis-strings"); }
 
+    /// In Shift_JIS the byte of a backslash is the yen sign.
     void ExpectTexts() {
         EXPECT_EQ(report.get_SheetName(), "売上");
         const std::pair<const char*, const char*> cells[] = {{"A1", "日本語の文字列"},
-                                                             {"A2", "C:\\データ\\売上.xlsx"},
+                                                             {"A2", "C:¥データ¥売上.xlsx"},
                                                              {"A3", "ｶﾀｶﾅ第一"},
                                                              {"B1", "Café – 10 €"}};
         for (const auto& [cell, text] : cells) EXPECT_EQ(report.Cell(cell).get_Str(), text) << cell;
@@ -57,7 +58,7 @@ TEST_F(PartEncodingsJudged, AreWrittenInUtf8WhenTheyChange) {
         EXPECT_TRUE(after[name].starts_with(kUtf8Declaration)) << name;
     }
     EXPECT_TRUE(Holds(after[kSheetPart], "<t>Café – 10 €</t>"));
-    EXPECT_TRUE(Holds(after[kStringsPart], "<t>C:\\データ\\売上.xlsx</t>"));
+    EXPECT_TRUE(Holds(after[kStringsPart], "<t>C:¥データ¥売上.xlsx</t>"));
     EXPECT_TRUE(Holds(after[kStringsPart], "<t>追加</t>"));
     EXPECT_TRUE(Holds(after[kWorkbookPart], R"(<sheet name="売上")"));
     EXPECT_TRUE(after.at("docProps/core.xml") == before.at("docProps/core.xml"));

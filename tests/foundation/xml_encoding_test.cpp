@@ -55,11 +55,14 @@ std::string Declared(std::string_view encoding, std::string_view rest) {
 
 TEST(XmlEncoding, ReadsEveryEncodingThatTheCLibraryKnows) {
     const std::pair<std::string, std::string> cases[] = {
-        // Shift_JIS as Windows writes it: a backslash, a tilde, a circled digit and a half-width kana.
+        // Shift_JIS as the C library and XML parsers read it, with a yen sign and an overline where ASCII has
+        // a
+        // backslash and a tilde; the Windows code page by its own name, with a circled digit.
         {Declared("Shift_JIS",
                   "<a b=\"\x93\xFA\x96{\">\x83"
-                  "e\x83L\x83X\x83g\\~\x87@\xB1</a>"),
-         "(a b=日本|テキスト\\~①ｱ)"},
+                  "e\x83L\x83X\x83g\\~\xB1</a>"),
+         "(a b=日本|テキスト¥‾ｱ)"},
+        {Declared("windows-31j", "<a>\\~\x87@</a>"), "(a|\\~①)"},
         {Declared("windows-1252", "<a>\x80 \x93\xE9\x94</a>"), "(a|€ “é”)"},
         {Declared("euc-jp", "<a>\xA4\xA2</a>"), "(a|あ)"},
         // Shift states: each byte is ASCII, and the text is not.
