@@ -9,7 +9,7 @@ namespace {
 
 using namespace std::string_view_literals;
 
-constexpr auto kGif = "GIF87a\1\0\1\0\x80\0\0\0\xA0\0\0\0\0,\0\0\0\0\1\0\1\0\0\2\2D\1\0;"sv;
+constexpr auto kLogoGif = "GIF87a\1\0\1\0\x80\0\0\0\xA0\0\0\0\0,\0\0\0\0\1\0\1\0\0\2\2D\1\0;"sv;
 constexpr auto kUtf8Declaration = R"(<?xml version="1.0" encoding="UTF-8")"sv;
 
 class PartEncodingsJudged : public BookTest {
@@ -44,7 +44,7 @@ TEST_F(PartEncodingsJudged, AreReadAsXmlHasItAndKeptWhereNothingChanged) {
 }
 
 TEST_F(PartEncodingsJudged, AreWrittenInUtf8WhenTheyChange) {
-    WriteFile(scratch.Path("logo.gif"), kGif);
+    WriteFile(scratch.Path("logo.gif"), kLogoGif);
     const Parts before = ReadParts(source);
     ASSERT_EQ(report.OpenBook(saved, source), 0);
     report.Cell("C1").set_Str("追加");
