@@ -43,6 +43,12 @@ std::uint32_t hexToUint(std::string_view text);
 std::optional<std::int64_t> ParseInt64(std::string_view text);
 std::optional<double> ParseDouble(std::string_view text);
 
+/// The number that a cell's text is, in the form of xsd:double but for white space, INF and NaN: "-1.5E+3",
+/// ".5", "5." and "007" are numbers, "1e", "0x10" and " 12" are not. One too small for a double gives 0 or
+/// the nearest denormal. One too large gives nothing, unless it is the largest double rounded to 15 or 16
+/// digits past the range ("1.797693134862316e+308"), which gives the largest double of its sign.
+std::optional<double> ParseNumberText(std::string_view text);
+
 /// An xsd:boolean; `fallback` for an absent attribute or any other text.
 bool ToBool(std::string_view text, bool fallback = false);
 /// The text of a boolean attribute that is left out when it is false.
