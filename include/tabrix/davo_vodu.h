@@ -93,7 +93,7 @@ public:
 
     /// Closes the default book, after saving it if asked to, and sets 0. A save that fails sets 5, and
     /// leaves the file that was at the path as it was. At a save, the custom document properties that are
-    /// linked to cells take those cells' values.
+    /// linked to cells take those cells' values (a number that can't be converted, its text).
     void CloseBook(bool save);
     /// For a book that was opened without a save path, also writes the saved book to `output`; 303 when the
     /// stream fails. Any other book is saved at its path, and the stream is not used.
@@ -217,20 +217,30 @@ public:
     // Reading values. A reader takes the first selected cell: of a formula its cached result, of a boolean
     // 1 or 0, of an error its text. It gives "" or 0 for an empty place, and also, with 7, for a value that
     // can't be converted.
+    //
+    // A number cell's text reads in the form of xsd:double, but for white space, INF and NaN: "-1.5E+3",
+    // "+.5" and "007" are numbers; "abc", "1,5", "1e", "0x10", " 12" and an empty text are not, and can't be
+    // converted (a formula's empty result is no result yet). A boolean's text is "true", "false" or a number,
+    // which is true unless it is 0. One too small for a double reads as 0 or the nearest denormal; one too
+    // large can't be converted, unless it is the largest double rounded past the range to 15 or 16 digits
+    // ("1.797693134862316e+308"), which reads as the largest double of its sign.
 
+    /// A number that can't be converted gives its text, without an error.
     std::string get_Str();
-    /// A fraction is rounded, a half to the even neighbour.
+    /// A fraction is rounded, a half to the even neighbour. 7 also for one beyond the range of the type.
     std::int32_t get_Long();
     std::int64_t get_Int64();
     /// A date cell gives its days since 1899-12-30.
     double get_Double();
-    /// A `std::int32_t`, `double`, `std::string` or `DateTime`.
+    /// A `std::int32_t`, `double`, `std::string` or `DateTime`; "" with 7 for a number or a date that can't
+    /// be converted.
     Value get_Value();
 
     /// Walks the cells of the current sheet row by row: `continued` 0 gives the first, any other the next.
     /// `status` is 1, or -1 when there are no more. `kind` tells which output has the value: 0 none, 1
     /// `text`, 2 `number`, 3 `integer`; the others keep what they held. A date cell comes as its days since
-    /// the book's first day, as `FormatCellData` takes it; one that can't be read comes as text, with 7.
+    /// the book's first day, as `FormatCellData` takes it. A date or a number that can't be converted (see
+    /// the readers above) comes as its text in the file, with 7.
     void GetReadBin(int& col, int& row, int& xf, std::string& text, int& kind, double& number, int& integer,
                     int continued, int& status);
 
@@ -340,8 +350,9 @@ public:
     /// for an empty place, an unknown id, and the built-in General.
     std::string GetFormat(int col, int row);
     std::string GetFormat(int numFmtId);
-    /// 0 no number, 1 an integer, 2 another number, 3 a number whose format code has a letter of a date or a
-    /// time (G, Y, M, D, H, S) outside square brackets, even in quotes.
+    /// 0 no number (also for a number that can't be converted, as `get_Double` says), 1 an integer, 2 another
+    /// number, 3 a number whose format code has a letter of a date or a time (G, Y, M, D, H, S) outside
+    /// square brackets, even in quotes.
     int GetDataType(int col, int row);
 
     // Rows, columns, blocks and sizes.

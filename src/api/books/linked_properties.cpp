@@ -38,7 +38,10 @@ void SetProperty(CT_property& property, const CXlsxCellValue& value) {
     };
     switch (value.type) {
         case CXlsxCellValueType::Int32: return property.SetData(iToBstr(value.int32), "r8");
-        case CXlsxCellValueType::Double: return property.SetData(dblToBstr(value.number), "r8");
+        case CXlsxCellValueType::Double:
+            // A number that doesn't read is kept as the text that it is.
+            if (value.IsUnreadableNumber()) return setText(value.text2);
+            return property.SetData(dblToBstr(value.number), "r8");
         case CXlsxCellValueType::String: return setText(value.text);
         case CXlsxCellValueType::FormulaString: return setText(value.text2);
         default: return setText({});

@@ -22,9 +22,9 @@ const CXlsxCellValue& ReadCurrent(DavoVoduState& state) {
     return state.m_value;
 }
 
-/// A string, a date's text, or the text that a formula gave.
+/// A string, a date's text, the text that a formula gave, or that of a number that doesn't read.
 const std::string& TextOf(const CXlsxCellValue& value) {
-    return value.type == ValueType::FormulaString ? value.text2 : value.text;
+    return value.type == ValueType::FormulaString || value.IsUnreadableNumber() ? value.text2 : value.text;
 }
 
 std::optional<double> SerialOf(std::string_view isoText, bool from1904) {
@@ -35,6 +35,7 @@ std::optional<double> SerialOf(std::string_view isoText, bool from1904) {
 std::optional<std::int64_t> IntegerOf(const CXlsxCellValue& value) {
     if (value.type == ValueType::None || value.type == ValueType::DateText) return 0;
     if (value.type == ValueType::Int32) return value.int32;
+    if (value.IsUnreadableNumber()) return std::nullopt;
     if (value.type != ValueType::Double) return ParseInt64(TextOf(value));
     // From the text where that is an integer: a double doesn't hold all those of 64 bits.
     if (const auto exact = ParseInt64(value.text2)) return exact;
@@ -46,7 +47,8 @@ std::optional<double> NumberOf(const CXlsxCellValue& value, bool from1904 = fals
     switch (value.type) {
         case ValueType::None: return 0;
         case ValueType::Int32: return value.int32;
-        case ValueType::Double: return value.number;
+        case ValueType::Double:
+            return value.IsUnreadableNumber() ? std::nullopt : std::optional(value.number);
         case ValueType::DateText: return SerialOf(value.text, from1904);
         default: return ParseDouble(TextOf(value));
     }
@@ -64,7 +66,7 @@ std::string DavoVodu::get_Str() {
     const CXlsxCellValue& value = ReadCurrent(*m_state);
     if (value.type == ValueType::None) return {};
     if (value.type == ValueType::Int32) return iToBstr(value.int32);
-    if (value.type != ValueType::Double) return TextOf(value);
+    if (value.type != ValueType::Double || value.IsUnreadableNumber()) return TextOf(value);
     std::string text = dblToBstr(value.number);
     std::ranges::replace(text, 'e', 'E');
     return text;
@@ -90,7 +92,10 @@ Value DavoVodu::get_Value() {
     switch (value.type) {
         case ValueType::None: return std::string();
         case ValueType::Int32: return value.int32;
-        case ValueType::Double: return value.number;
+        case ValueType::Double:
+            if (!value.IsUnreadableNumber()) return value.number;
+            m_state->SetError(xlErrorNo::BadValue);
+            return std::string();
         case ValueType::DateText:
             if (const auto date = ParseIsoText(value.text)) return *date;
             m_state->SetError(xlErrorNo::BadValue);

@@ -89,6 +89,7 @@ int DavoVodu::GetDataType(int col, int row) {
     cell->GetCellValue(m_state->m_value, book);
     const CXlsxCellValueType type = m_state->m_value.type;
     if (type != CXlsxCellValueType::Int32 && type != CXlsxCellValueType::Double) return kNoNumber;
+    if (m_state->m_value.IsUnreadableNumber()) return kNoNumber;
     if (HasDateLetter(CodeOfCell(*cell, book.Styles()))) return kDateOrTime;
     return type == CXlsxCellValueType::Int32 ? kInteger : kReal;
 }

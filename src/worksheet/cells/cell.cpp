@@ -21,6 +21,16 @@ std::unique_ptr<T> CopyOf(const std::unique_ptr<T>& held) {
     return held ? std::make_unique<T>(*held) : nullptr;
 }
 
+/// Expects the boolean's text in `text2`: "true", "false", or a number, which is true unless it is 0.
+void InterpretBoolean(CXlsxCellValue& value) {
+    std::optional<double> number = ParseNumberText(value.text2);
+    if (value.text2 == "true" || value.text2 == "false") number = value.text2 == "true";
+    if (!number) return value.SetUnreadableNumber();
+    value.type = ValueType::Int32;
+    value.int32 = *number != 0;
+    value.text2.clear();
+}
+
 }  // namespace
 
 static_assert(sizeof(CT_c) == 16);
@@ -101,6 +111,8 @@ void CT_c::AppendValueText(std::string& text) const {
 
 /// Expects the number's text in `text2` and the formula, if any, in `text`.
 void CT_c::InterpretNumber(CXlsxCellValue& value) const {
+    const auto number = IsPacked() ? std::nullopt : ParseNumberText(value.text2);
+    if (!IsPacked() && !number) return value.SetUnreadableNumber();
     const bool isShort = m_head.packing == Packing::Int32 || value.text2.size() <= kShortInteger;
     const auto integer = IsPacked() ? Packed().Integer() : ParseInt64(value.text2);
     if (integer && isShort && value.text.empty()) {
@@ -108,7 +120,7 @@ void CT_c::InterpretNumber(CXlsxCellValue& value) const {
         value.int32 = static_cast<std::int32_t>(*integer);
     } else {
         value.type = ValueType::Double;
-        value.number = IsPacked() ? Packed().Value() : ToDouble(value.text2);
+        value.number = IsPacked() ? Packed().Value() : *number;
     }
     if (!value.text.empty()) value.text2.clear();
 }
@@ -118,7 +130,14 @@ void CT_c::GetCellValue(CXlsxCellValue& value, const BookServices& book) const {
     value.text.clear();
     value.text2.clear();
     value.xf = Style();
-    if (!HasValue()) return;
+    if (!HasValue()) {
+        // An empty number doesn't read, but a formula with an empty result has not been calculated.
+        const Body* body = GetBody();
+        const bool isNumber =
+            Type() == CellType::Absent || Type() == CellType::Number || Type() == CellType::Boolean;
+        if (isNumber && body && body->value && !body->formula) value.SetUnreadableNumber();
+        return;
+    }
 
     if (Type() == CellType::Shared) {
         value.type = ValueType::String;
@@ -145,9 +164,7 @@ void CT_c::GetCellValue(CXlsxCellValue& value, const BookServices& book) const {
     if (Type() == CellType::FormulaText || Type() == CellType::Error) {
         value.type = ValueType::FormulaString;
     } else if (Type() == CellType::Boolean) {
-        value.type = ValueType::Int32;
-        value.int32 = ToInt(value.text2, ToBool(value.text2));
-        value.text2.clear();
+        InterpretBoolean(value);
     } else {
         InterpretNumber(value);
     }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 namespace tabrix {
@@ -22,8 +24,10 @@ struct CXlsxCellValue {
     CXlsxCellValueType type = CXlsxCellValueType::None;
     /// The string, the date's text, or the formula without its "=".
     std::string text;
-    /// A formula's cached text; for a number without a formula, its text in the file.
+    /// A formula's cached text; for a number without a formula, its text in the file; for a number that
+    /// doesn't read, its text in the file, with a formula too.
     std::string text2;
+    /// NaN for a number or boolean whose text doesn't read as one, of the type Double.
     double number = -1;
     std::int32_t int32 = -1;
     std::int64_t int64 = -1;
@@ -32,6 +36,13 @@ struct CXlsxCellValue {
     bool noCachedResult = false;
 
     void Init() { *this = {}; }
+
+    bool IsUnreadableNumber() const { return type == CXlsxCellValueType::Double && std::isnan(number); }
+    /// Gives it that form; `text2` is to hold the text.
+    void SetUnreadableNumber() {
+        type = CXlsxCellValueType::Double;
+        number = std::numeric_limits<double>::quiet_NaN();
+    }
 };
 
 }  // namespace tabrix
