@@ -161,9 +161,10 @@ std::string ExtendedProperties(Edition edition) {
                           {{"$namespace", space}, {"$version", kVersions[static_cast<int>(edition)]}});
 }
 
-std::string Styles(Edition edition) {
+/// Without `extended`, none of the markup of later programs: the lists alone, which another part can take.
+std::string Styles(Edition edition, bool extended = true) {
     const bool strict = edition == Edition::Strict;
-    const bool since2010 = edition >= Edition::Of2010;
+    const bool since2010 = extended && edition >= Edition::Of2010;
     return ExpandTemplate(kStyles, strict,
                           {{"$compatibility", since2010 ? kCompatibility2010 : ""},
                            {"$knownFonts", since2010 ? R"( x14ac:knownFonts="1")" : ""},
@@ -201,6 +202,14 @@ std::string SheetTemplate(int lastEdited, bool strict) {
                           {{"$vml", strict ? R"( xmlns:v="urn:schemas-microsoft-com:vml")" : ""},
                            {"$compatibility", since2010 ? kCompatibility2010 : ""},
                            {"$descent", since2010 ? R"( x14ac:dyDescent="0.15")" : ""}});
+}
+
+std::string StylesTemplate(int lastEdited, bool strict) {
+    return Styles(EditionOf(lastEdited, strict));
+}
+
+std::string StyleListsTemplate(bool strict) {
+    return Styles(strict ? Edition::Strict : Edition::Of2007, false);
 }
 
 std::string DrawingTemplate(bool strict) {

@@ -9,6 +9,10 @@ namespace tabrix {
 
 std::string ThemeTemplate(int lastEdited, bool strict);
 std::string SheetTemplate(int lastEdited, bool strict);
+std::string StylesTemplate(int lastEdited, bool strict);
+/// The styles of a new book with nothing that needs a namespace of its own, from which a styles part that
+/// lacks a list can take it.
+std::string StyleListsTemplate(bool strict);
 std::string DrawingTemplate(bool strict);
 std::string SharedStringsTemplate(bool strict);
 std::string CalcChainTemplate(bool strict);
