@@ -21,6 +21,16 @@ public:
     }
     const std::vector<Record*>& Items() const { return m_items; }
 
+    /// Gives an empty list copies of the records of `model`, and then any list copies of its first record
+    /// until it holds `count`, so that each position that something names leads to a record.
+    void Supply(const StyleList& model, int count) {
+        if (m_items.empty()) {
+            for (Record* record : model.m_items) AppendCopy(*record);
+        }
+        while (!m_items.empty() && Count() < count) AppendCopy(*m_items.front());
+        SetModify();
+    }
+
 protected:
     explicit StyleList(const char* itemName) : m_itemName(itemName) {}
 
@@ -42,6 +52,13 @@ protected:
     }
 
 private:
+    void AppendCopy(Record& source) {
+        auto record = std::make_unique<Record>();
+        record->SetNameAndParent(this, m_itemName);
+        record->CopyFrom(source);
+        Append(std::move(record));
+    }
+
     const char* m_itemName;
     std::string m_count;
     std::vector<Record*> m_items;

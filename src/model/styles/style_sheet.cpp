@@ -23,6 +23,21 @@ void ChangeFont(CT_font& font, std::string_view name, double size) {
     font.SetKey(key);
 }
 
+/// A position beyond the most formats that a book may have is left to name nothing.
+int CountNaming(int position) {
+    return position >= 0 && position < CT_cellXfs::kMostFormats ? position + 1 : 0;
+}
+
+template <class List>
+bool IsLacking(const List* list) {
+    return !list || list->Count() == 0;
+}
+
+template <class List>
+void Supply(CT_styleSheet& sheet, List* const& field, std::string_view name, const List* model, int count) {
+    if (IsLacking(field) && model) sheet.EnsureChild(field, name).Supply(*model, count);
+}
+
 }  // namespace
 
 void CT_styleSheet::Describe(Schema& s) {
@@ -100,6 +115,29 @@ void CT_styleSheet::ReserveNumFmtIds() {
     for (CT_xf* format : AllFormats()) m_pNumFmts->ReserveId(format->Key().numFmtId);
     if (!m_pDxfs) return;
     for (CT_dxf* overlay : m_pDxfs->m_items) m_pNumFmts->ReserveId(KeyOf(overlay->m_pNumFmt).id);
+}
+
+bool CT_styleSheet::LacksLists() const {
+    return IsLacking(m_pFonts) || IsLacking(m_pFills) || IsLacking(m_pBorders) || IsLacking(m_pCellXfs);
+}
+
+void CT_styleSheet::SupplyLists(const CT_styleSheet& model, int cellFormatsNamed) {
+    int fonts = 0, fills = 0, borders = 0;
+    for (CT_xf* format : AllFormats()) {
+        const CXFKey& key = format->Key();
+        fonts = std::max(fonts, CountNaming(key.fontId));
+        fills = std::max(fills, CountNaming(key.fillId));
+        borders = std::max(borders, CountNaming(key.borderId));
+    }
+    Supply(*this, m_pFonts, "fonts", model.m_pFonts, fonts);
+    Supply(*this, m_pFills, "fills", model.m_pFills, fills);
+    Supply(*this, m_pBorders, "borders", model.m_pBorders, borders);
+    if (!IsLacking(m_pCellXfs)) return;
+    // The format that is added names the first named style. Where formats were there already, a list of
+    // styles that was added would change what they show; here there were none.
+    if (!m_pCellStyleXfs) Supply(*this, m_pCellStyleXfs, "cellStyleXfs", model.m_pCellStyleXfs, 0);
+    if (!m_pCellStyles) Supply(*this, m_pCellStyles, "cellStyles", model.m_pCellStyles, 0);
+    Supply(*this, m_pCellXfs, "cellXfs", model.m_pCellXfs, cellFormatsNamed);
 }
 
 bool CT_styleSheet::SetDefaultFont(std::string_view name, double size) {

@@ -81,6 +81,15 @@ public:
     /// The list of number formats, ready to be added to; it is created when the book has none.
     CT_numFmts& CreateNumFmts();
 
+    /// Whether it lacks a list that formatting starts from, or has it empty: fonts, fills, borders or the
+    /// formats of cells.
+    bool LacksLists() const;
+    /// Gives it those lists, copied from `model`, the styles of a new book; with the formats of cells also
+    /// those of named styles and the named styles, where it lacks them too. Each list that it gains holds a
+    /// record for every position that the book names, so that what named nothing names a default record.
+    /// Cells name the formats below `cellFormatsNamed`, which is at most CT_cellXfs::kMostFormats.
+    void SupplyLists(const CT_styleSheet& model, int cellFormatsNamed);
+
     /// Changes the first font, and the phonetic font that follows it in Japanese books. An empty name and
     /// the size 0 leave that half alone. False for a size outside 0 to 409, and for a book without fonts.
     bool SetDefaultFont(std::string_view name, double size);
