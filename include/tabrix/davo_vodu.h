@@ -260,9 +260,10 @@ public:
     // Formats. A setter changes one thing about every selected cell and every cell of a selected variable,
     // leaves the rest of each cell's format as it is, and sets 0. An empty place becomes a cell, which starts
     // from the format of its row or column. A value that its enumeration lacks sets 34 and changes nothing.
+    // A book that lacks its styles, or a list of them, gains what a new book has there at its first format.
     // A setter stops with 32 at an area that isn't wholly in the sheet, with 37 at an unknown variable, and
-    // with 33 (at a variable, 37) where the book lacks its styles, or the font or fill that a cell names,
-    // or would come to have more than 65490 cell formats. The alpha of a `Color` is ignored.
+    // with 33 (at a variable, 37) where the book's styles can't be read, or it lacks the font or fill that a
+    // cell names, or would come to have more than 65490 cell formats. The alpha of a `Color` is ignored.
 
     /// A number format code of 1 to 255 characters (else 34), such as "#,##0.00". It is not checked. The
     /// Japanese "G/標準" and colour names in square brackets ("[赤]") are stored in English.

@@ -125,8 +125,12 @@ public:
 
     // Styles and the theme.
 
-    /// A book without a styles part has an empty one here, which is never saved.
+    /// A book without a styles part has an empty one here, until PrepareStyles gives it a part.
     CT_styleSheet& Styles() const { return *m_styles.root; }
+    /// Gives the book what formatting starts from, where it lacks that: the styles part of a new book of its
+    /// version, or the lists that its styles part lacks (CT_styleSheet::SupplyLists). False, with nothing
+    /// changed, when it has a styles part that can't be read.
+    bool PrepareStyles();
     // Null for an index that the book doesn't have.
     CT_xf* GetXf(int index) const { return Styles().GetXf(index); }
     CT_font* GetFont(int index) const { return Styles().GetFont(index); }
@@ -138,8 +142,8 @@ public:
     int GetFontCount() const { return Styles().GetFontCount(); }
     /// Every book has format 0, even one without styles.
     bool HasXf(int index) const { return index == 0 || (index > 0 && index < GetXfCount()); }
-    /// See CT_styleSheet::SetDefaultFont.
-    bool SetDefaultFont(std::string_view name, double size) { return Styles().SetDefaultFont(name, size); }
+    /// See CT_styleSheet::SetDefaultFont. A book that lacks its fonts gains them first.
+    bool SetDefaultFont(std::string_view name, double size);
     /// Read when it is first asked for: filling a report doesn't need it.
     const Theme& GetTheme();
 

@@ -192,6 +192,9 @@ private:
     bool ApplyStyle(const Area& area, const std::function<bool(CXFKey&)>& change);
     bool MergeBorder(CXFKey& xf, const CBorderKey& border);
     bool ResolveNumFmt(const CNumFmtKey& format, CXFKey& xf);
+    /// One more than the largest cell format that a cell, a row or a column names, of those that a book can
+    /// have.
+    int CellFormatsNamed() const;
     void ShiftReferences(const Shift& shift);
     void PasteCells(const Area& target);
     bool IsDrawing(const CT_Relationship& relationship) const;

@@ -262,14 +262,18 @@ TEST_F(Formats, BadTargetsGetTheirErrorNumbers) {
     report.Cell("**none").set_AttrNo(1);
     EXPECT_EQ(Error(), 5);
 
+    // A book without styles gains them at its first format. E1 names format 77, which stays a default one.
     Reopen("");
     report.set_Fit(true);
-    EXPECT_EQ(Error(), 33);
+    EXPECT_EQ(Error(), 0);
     report.LineTop(xlBorderStyle::Thin, kOrange);
-    EXPECT_EQ(Error(), 5);
+    EXPECT_EQ(Error(), 0);
     report.set_Str("two\nlines");
     EXPECT_EQ(Error(), 0);
-    EXPECT_EQ(XfCount(), 0);
+    EXPECT_EQ(Attr("A1").alcK, 1);
+    CellAttr first;
+    report.GetAttr(0, first);
+    EXPECT_EQ(Attr("E1"), first);
     EXPECT_EQ(report.GetFormat(0, 0), "");
 }
 

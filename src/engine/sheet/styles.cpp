@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 
 #include "engine/book_engine.h"
@@ -42,7 +43,7 @@ FormatChange Edit(Component CXFKey::*component, CXFKey::Apply flag,
 }  // namespace
 
 bool CXlsxSheetData::ApplyStyle(const Area& area, const FormatChange& change) {
-    if (m_book.GetXfCount() <= 0) return false;
+    if (!m_book.PrepareStyles()) return false;
     std::map<int, int> changed;
     for (int y = area.top; y <= area.bottom; ++y) {
         CT_row& row = SheetData().CreateRow(y);
@@ -56,6 +57,21 @@ bool CXlsxSheetData::ApplyStyle(const Area& area, const FormatChange& change) {
         }
     }
     return true;
+}
+
+int CXlsxSheetData::CellFormatsNamed() const {
+    int largest = -1;
+    const auto take = [&](int index) {
+        if (index < CT_cellXfs::kMostFormats) largest = std::max(largest, index);
+    };
+    for (const auto& row : SheetData().GetRows()) {
+        take(ToInt(row->GetAttribute("s"), -1));
+        for (const CT_c& cell : row->Cells()) take(cell.Style());
+    }
+    if (const CT_cols* columns = Worksheet().m_pCols) {
+        for (const CT_col* column : columns->m_items) take(ToInt(column->m_style, -1));
+    }
+    return largest + 1;
 }
 
 bool CXlsxSheetData::SetFont(const Area& area, const KeyEdit<CFontKey>& edit) {
@@ -109,6 +125,7 @@ bool CXlsxSheetData::ResolveNumFmt(const CNumFmtKey& format, CXFKey& xf) {
 }
 
 bool CXlsxSheetData::SetCellStyle(const Area& area, const CellStyleKey* style) {
+    if (!m_book.PrepareStyles()) return false;
     CT_cellStyles* named = m_book.Styles().m_pCellStyles;
     CT_cellXfs* formats = m_book.Styles().m_pCellStyleXfs;
     CT_cellStyle* found =

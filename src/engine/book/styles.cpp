@@ -1,0 +1,51 @@
+#include <algorithm>
+
+#include "engine/book_engine.h"
+#include "foundation/templates.h"
+#include "foundation/xml_tokenizer.h"
+#include "platform/error.h"
+
+namespace tabrix {
+namespace {
+
+void ReadTemplate(CXlsxBase& root, std::string_view xml) {
+    CKesXml tokenizer;
+    if (!tokenizer.SetBuffer(xml) || !tokenizer.Start()) Fail("a template can't be read");
+    root.ReadXml(tokenizer);
+}
+
+}  // namespace
+
+bool CXlsxBookData::PrepareStyles() {
+    if (m_styles.part && !Styles().LacksLists()) return true;
+    // A part that it has and we can't read is not to be replaced.
+    if (!m_styles.part && FindSinglePart(kStyles)) return false;
+
+    // Cells that name a format that the book lacks show the default, and go on to show it.
+    int cellFormatsNamed = 0;
+    if (Styles().GetXfCount() <= 0) {
+        ForEachWorksheet([&](const CXlsxSheetData& sheet) {
+            cellFormatsNamed = std::max(cellFormatsNamed, sheet.CellFormatsNamed());
+        });
+    }
+    if (!m_styles.part) {
+        auto root = std::make_unique<CT_styleSheet>(m_strict);
+        CXmlsEntry& part = CreateSinglePart(kStyles, StylesTemplate(m_workbook.LastEdited(), m_strict));
+        if (!root->ReadPart(part)) Fail("the styles of a new book can't be read");
+        m_styles = {std::move(root), &part};
+        CT_cellXfs& formats = *Styles().m_pCellXfs;
+        if (cellFormatsNamed > formats.Count()) formats.Supply(formats, cellFormatsNamed);
+        return true;
+    }
+    CT_styleSheet model(m_strict);
+    ReadTemplate(model, StyleListsTemplate(m_strict));
+    Styles().SupplyLists(model, cellFormatsNamed);
+    return true;
+}
+
+bool CXlsxBookData::SetDefaultFont(std::string_view name, double size) {
+    if (!(size >= 0 && size <= CT_styleSheet::kLargestFontSize)) return false;
+    return PrepareStyles() && Styles().SetDefaultFont(name, size);
+}
+
+}  // namespace tabrix
