@@ -12,7 +12,8 @@ namespace {
 
 constexpr const char* kStylesPart = "xl/styles.xml";
 constexpr const char* kContentTypesPart = "[Content_Types].xml";
-constexpr const char* kBooks[] = {"without-styles", "styles-with-only-number-formats", "styles-with-only-fonts",
+constexpr const char* kBooks[] = {"without-styles", "without-styles-or-content-types",
+                                  "styles-with-only-number-formats", "styles-with-only-fonts",
                                   "styles-without-fills-or-borders"};
 constexpr Color kBlue{0xDD, 0xEB, 0xF7};
 

@@ -61,13 +61,11 @@ bool CXlsxBookData::LoadContentTypes() {
                                "application/vnd.openxmlformats-package.core-properties+xml");
     m_contentTypes.AddOfficeOverride("docProps/app.xml", ".extended-properties+xml");
     m_contentTypes.AddOfficeOverride(kWorkbookName, ".spreadsheetml.sheet.main+xml");
-    for (const SinglePart& kind : {kStyles, kTheme}) {
-        m_contentTypes.AddOfficeOverride(kind.defaultName, kind.contentSuffix);
-    }
     return false;
 }
 
-/// An empty list gave every other part the type of plain XML, which no reader takes for a worksheet.
+/// An empty list gave every other part the type of plain XML, which no reader takes for a worksheet. The
+/// parts are listed by the names that they have, and only those that the book has.
 void CXlsxBookData::ListBookParts() {
     for (const SinglePart& kind : {kStyles, kTheme, kSharedStrings, kCalcChain}) {
         if (const CXmlsEntry* part = FindSinglePart(kind)) {
