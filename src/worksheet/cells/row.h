@@ -70,13 +70,17 @@ private:
     std::vector<CT_c>::iterator LowerBound(int column);
     void ReadRow(CKesXml& xml, const CT_row* previous);
     void ReadAttributes(const CXmlToken& tag, const CT_row* previous);
+    /// Appends, and notes the row with its sheet when the cell comes before the last.
     void AddReadCell(CT_c&& cell);
+    /// Puts the cells of a noted row in the order of their columns, once the sheet is read.
+    void SortReadCells();
 
     std::vector<CT_c> m_cells;
     std::shared_ptr<Extras> m_extras;
     CT_sheetData* m_sheetData;
     int m_index;
     bool m_writeSpans = true;
+    bool m_cellsOutOfOrder = false;
 };
 
 }  // namespace tabrix

@@ -52,15 +52,25 @@ void CT_row::ReadAttributes(const CXmlToken& tag, const CT_row* previous) {
 }
 
 void CT_row::AddReadCell(CT_c&& cell) {
-    const auto place = LowerBound(cell.Column());
-    if (place != m_cells.end() && place->Column() == cell.Column()) Fail("two cells have one position");
     // It would read as empty now, and as some other text once strings are added.
     if (const auto index = cell.SharedStringIndex();
         index && !SheetData().Worksheet().Book().GetSharedString(*index)) {
         Fail("a cell names a shared string that is missing");
     }
     if (const CT_f* formula = cell.Formula()) SheetData().NoteSharedIndex(formula->SharedIndex());
-    m_cells.insert(place, std::move(cell));
+    // Some writers give a row's cells from right to left: they are put in order once, when the sheet is read.
+    if (!m_cells.empty() && m_cells.back().Column() >= cell.Column() && !m_cellsOutOfOrder) {
+        m_cellsOutOfOrder = true;
+        SheetData().m_rowsOutOfOrder.push_back(this);
+    }
+    m_cells.push_back(std::move(cell));
+}
+
+void CT_row::SortReadCells() {
+    std::ranges::sort(m_cells, {}, &CT_c::Column);
+    const auto twins = std::ranges::adjacent_find(m_cells, {}, &CT_c::Column);
+    if (twins != m_cells.end()) Fail("two cells have one position");
+    m_cellsOutOfOrder = false;
 }
 
 /// A file may state a row twice, and a cell may name another row than the one that it stands in.

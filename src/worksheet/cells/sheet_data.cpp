@@ -1,5 +1,7 @@
 #include "worksheet/cells/sheet_data.h"
 
+#include <utility>
+
 #include "foundation/number_text.h"
 #include "foundation/xml_tokenizer.h"
 #include "foundation/xml_writer.h"
@@ -162,6 +164,7 @@ void CT_sheetData::ReadXml(CKesXml& xml) {
             AddXmlChild(xml);
         }
     }
+    for (CT_row* row : std::exchange(m_rowsOutOfOrder, {})) row->SortReadCells();
 }
 
 void CT_sheetData::WriteElement(XmlWriter& out) {

@@ -137,6 +137,8 @@ private:
     /// The sheets that the formulas name, while that is known, so that a shift elsewhere can pass them over.
     std::optional<std::set<int>> m_namedSheets;
     bool m_formulasChanged = false;
+    /// While the sheet is read.
+    std::vector<CT_row*> m_rowsOutOfOrder;
 };
 
 }  // namespace tabrix
