@@ -4,6 +4,7 @@ W is the time that the yardstick takes for "write". A workload's floor is the ti
 inflate its input and to deflate its output.
 """
 import argparse
+import re
 import resource
 import statistics
 import subprocess
@@ -15,13 +16,18 @@ from functools import cache
 SIZES = {"write": 100_000, "read": 100_000, "edit": 100_000, "style": 20_000, "report": 500, "insert": 10_000}
 # The same work done another way, and the workload to compare it with.
 VARIANTS = {"write-columns": "write", "write-upwards": "write", "write-a1": "write", "read-cells": "read",
-            "style-cells": "style"}
+            "style-cells": "style", "read-descending": "read-rows"}
+# The usual way of those that are only measured against another way. "read-rows" reads 24 rows of this width.
+VARIANT_SIZES = SIZES | {"read-rows": 16_384}
 # Run at this size and at four times it.
 GROWTH = {"write": 100_000, "strings": 250_000, "distinct-styles": 15_000, "formulas": 50_000, "merges": 50_000,
-          "variables": 50_000, "details": 25_000, "pictures": 4_000, "sheets": 500}
+          "variables": 50_000, "details": 25_000, "pictures": 4_000, "sheets": 500, "read-descending": 4_096}
 # The workload that makes another's input. The yardstick makes those that it can.
 INPUTS = {"read": "write", "read-cells": "write", "edit": "write", "report": "invoice", "sheets": "invoice",
-          "insert": "formulas", "variables": "markers"}
+          "insert": "formulas", "variables": "markers", "read-rows": "full-rows", "read-descending": "full-rows"}
+# Those whose input gives the cells of each row from right to left, as some writers do.
+DESCENDING = {"read-descending"}
+FULL_ROWS = 24
 PEER_INPUTS = {"write", "invoice", "formulas"}
 INSERTED_ROWS = 200
 
@@ -49,6 +55,23 @@ def written_sums(rows):
     return numbers, sum(len(f"item-{row}category-{row % 100}東京都-{row % 1000}".encode()) for row in range(rows))
 
 
+ROW = re.compile(r"(<row\b[^>]*>)(.*?)(</row>)", re.S)
+CELL = re.compile(r"<c\b[^>]*/>|<c\b[^>]*>.*?</c>", re.S)
+
+
+def rezip(path, out, descending):
+    """Writes the book again, with the cells of each row of its sheets in reverse order when `descending`."""
+    def reverse(row):
+        return row[1] + "".join(reversed(CELL.findall(row[2]))) + row[3]
+
+    with zipfile.ZipFile(path) as source, zipfile.ZipFile(out, "w", zipfile.ZIP_DEFLATED, compresslevel=1) as target:
+        for item in source.infolist():
+            data = source.read(item)
+            if descending and item.filename.startswith("xl/worksheets/sheet"):
+                data = ROW.sub(reverse, data.decode()).encode()
+            target.writestr(item.filename, data)
+
+
 def check_sums(figures, rows, added_text=""):
     numbers, text = written_sums(rows)
     expect(abs(figures["numbers"] - numbers) < 1e-9 * numbers + 1, "the sum of the numbers")
@@ -73,13 +96,25 @@ class Bench:
             run(self.program, maker, size, "", path)
         return path
 
+    @cache
+    def rows_input(self, size, descending):
+        path = f"{self.folder}/rows-{size}-{descending}.xlsx"
+        rezip(self.input("full-rows", size), path, descending)
+        return path
+
     def measure(self, name, size):
-        figures = self.median(self.program, name, size, self.input(INPUTS.get(name), size), self.output)
+        if INPUTS.get(name) == "full-rows":
+            source = self.rows_input(size, name in DESCENDING)
+        else:
+            source = self.input(INPUTS.get(name), size)
+        figures = self.median(self.program, name, size, source, self.output)
         self.check(name, size, figures)
         return figures
 
     def check(self, name, size, figures):
-        if name.startswith("read"):
+        if INPUTS.get(name) == "full-rows":
+            expect(figures["cells"] == figures["placed"] == FULL_ROWS * size, "the cells of the rows")
+        elif name.startswith("read"):
             check_sums(figures, size)
         elif name.startswith("write") or name == "edit":
             check_sums(run(self.program, "read", size, self.output, ""), size, "edited" if name == "edit" else "")
@@ -129,7 +164,7 @@ def print_growth(bench, sizes):
         print(f"{summary(name, large)} {large['cpu'] / small['cpu']:6.2f} x the time of {size:,}", flush=True)
 
 
-TABLES = {"workloads": (print_workloads, SIZES), "variants": (print_variants, SIZES),
+TABLES = {"workloads": (print_workloads, SIZES), "variants": (print_variants, VARIANT_SIZES),
           "growth": (print_growth, GROWTH)}
 
 
