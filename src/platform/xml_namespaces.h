@@ -18,6 +18,9 @@ inline constexpr XmlNamespace kSpreadsheetNamespace{
     "", "http://schemas.openxmlformats.org/spreadsheetml/2006/main",
     "http://purl.oclc.org/ooxml/spreadsheetml/main"};
 
+inline constexpr std::string_view kMarkupCompatibility =
+    "http://schemas.openxmlformats.org/markup-compatibility/2006";
+
 inline constexpr std::array<XmlNamespace, 7> kPrefixedNamespaces{{
     {"a", "http://schemas.openxmlformats.org/drawingml/2006/main",
      "http://purl.oclc.org/ooxml/drawingml/main"},
@@ -29,7 +32,7 @@ inline constexpr std::array<XmlNamespace, 7> kPrefixedNamespaces{{
      "http://purl.oclc.org/ooxml/officeDocument/relationships"},
     {"vt", "http://schemas.openxmlformats.org/officeDocument/2006/docPropsVTypes",
      "http://purl.oclc.org/ooxml/officeDocument/docPropsVTypes"},
-    {"mc", "http://schemas.openxmlformats.org/markup-compatibility/2006"},
+    {"mc", kMarkupCompatibility},
     {"a14", "http://schemas.microsoft.com/office/drawing/2010/main"},
 }};
 

@@ -150,14 +150,14 @@ TEST_F(RowsAndColumns, TheReceivingSheetDecidesWhetherReferencesToOthersMove) {
                                         {"A5", "=B5+Sheet1!B5+Sheet2!B5+Sheet1!$B$1"}}));
 }
 
-TEST_F(RowsAndColumns, APastedRowKeepsOnlyTheExtensionsThatItsSheetDeclares) {
+TEST_F(RowsAndColumns, APastedRowDeclaresTheExtensionsThatItsSheetDoesNot) {
     Open("", {{kSheetPart,
                R"(<worksheet xmlns:e="urn:e"><sheetData><row ht="9" e:gap="1"/></sheetData></worksheet>)"}});
     report.AddSheet(1, -1);
     report.RowCopyEx(1, 0, 0, 1);
     report.RowPaste(1);
     EXPECT_TRUE(Holds(Saved(), R"(<row r="2" ht="9" e:gap="1"/>)"));
-    EXPECT_TRUE(Holds(Saved("xl/worksheets/sheet2.xml"), R"(<row r="1" ht="9"/>)"));
+    EXPECT_TRUE(Holds(Saved("xl/worksheets/sheet2.xml"), R"(<row r="1" xmlns:e="urn:e" ht="9" e:gap="1"/>)"));
 }
 
 TEST_F(RowsAndColumns, AColumnIsCopiedWithItsWidthAndFormat) {

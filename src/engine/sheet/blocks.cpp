@@ -60,10 +60,13 @@ bool CXlsxSheetData::BlockClip(const Area& block) {
     clip.Clear();
     clip.block = block;
     SheetData().IndexSharedFormulas();
+    const CT_row* scopeRow = nullptr;
+    NamespaceScope scope;
     SheetData().ForEachCell(block, [&](const CT_row& row, const CT_c& cell) {
+        if (&row != scopeRow) scope = (scopeRow = &row)->ScopeOfCells();
         CXlsxClipData::Cell& copy = clip.cells.emplace_back();
         copy.position = {cell.Column(), row.Index()};
-        copy.content.CopyFrom(cell);
+        copy.content.CopyFrom(cell, scope);
         if (CT_f* formula = copy.content.Formula()) DetachFormula(clip, *formula, copy.position, SheetData());
     });
     if (CT_mergeCells* merges = m_worksheet->m_pMergeCells) {
@@ -80,7 +83,8 @@ bool CXlsxSheetData::RowClip(int row, int count) {
     CXlsxClipData& clip = m_book.Clip();
     const CT_sheetData::Rows& rows = SheetData().GetRows();
     for (auto at = rows.lower_bound(row); at != rows.end() && (*at)->Index() <= clip.block.bottom; ++at) {
-        clip.rows.emplace_back(std::make_unique<CT_row>((*at)->Index()))->CopyFrom(**at);
+        clip.rows.emplace_back(std::make_unique<CT_row>((*at)->Index()))
+            ->CopyFrom(**at, NamespaceScope::Within(SheetData()));
     }
     clip.kind = Kind::Rows;
     return true;

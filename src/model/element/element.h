@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/element/namespace_scope.h"
 #include "model/element/schema.h"
 
 namespace tabrix {
@@ -113,8 +114,12 @@ public:
         });
     }
 
-    /// Takes the present attributes, text and children of `source`, in place of its own.
-    void CopyFrom(CXlsxBase& source);
+    /// Takes the present attributes, text and children of `source`, in place of its own, and declares the
+    /// prefixes that they name as the ancestors of `source` declared them, so that the copy means the same
+    /// wherever it is written.
+    void CopyFrom(CXlsxBase& source) { CopyFrom(source, NamespaceScope::Around(source)); }
+    /// The same for a source that doesn't know its ancestors: `outside` holds them.
+    void CopyFrom(CXlsxBase& source, const NamespaceScope& outside);
 
     /// Reads a new element from a document tree.
     void GetElementData(const CXlsxNode& node);
@@ -162,6 +167,9 @@ private:
     void TakeAttribute(const Schema& schema, std::string_view name, std::string_view value);
     CXlsxBase& TakeChild(const Schema& schema, std::string_view name);
     void ReadXmlChildren(CKesXml& xml);
+    /// Declares on this element what the prefixes that it and its children name, but don't declare, stand for
+    /// `outside`, and lists those of them that a reader may ignore there.
+    void CarryNamespaces(const NamespaceScope& outside);
     void KeepTextBetweenChildren();
     void FinishReading();
     template <class Visit>

@@ -105,7 +105,7 @@ void CXlsxBase::ForEachAttribute(const Schema& schema, const Visit& visit) const
     }
 }
 
-void CXlsxBase::CopyFrom(CXlsxBase& source) {
+void CXlsxBase::CopyFrom(CXlsxBase& source, const NamespaceScope& outside) {
     if (&source == this) return;
     source.BeforeWrite();
     RemoveAll();
@@ -114,7 +114,10 @@ void CXlsxBase::CopyFrom(CXlsxBase& source) {
     source.ForEachAttribute(Schema(source),
                             [&](auto name, auto& value) { TakeAttribute(schema, name, value); });
     m_text = source.m_text;
-    for (const auto& child : source.m_children) TakeChild(schema, child->m_name).CopyFrom(*child);
+    for (const auto& child : source.m_children) {
+        TakeChild(schema, child->m_name).CopyFrom(*child, NamespaceScope());
+    }
+    CarryNamespaces(outside);
     AfterRead();
 }
 

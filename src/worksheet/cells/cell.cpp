@@ -235,7 +235,7 @@ void CT_c::SetCellValue(const CXlsxCellValue& value, CT_row& row) {
     }
 }
 
-void CT_c::CopyFrom(const CT_c& source) {
+void CT_c::CopyFrom(const CT_c& source, const NamespaceScope& outside) {
     CT_c copy(Column());
     copy.Pack(source.Packed(), source.m_head.packing);
     copy.m_head.style = source.Style();
@@ -243,8 +243,8 @@ void CT_c::CopyFrom(const CT_c& source) {
     if (const Body* body = source.GetBody()) {
         copy.EnsureBody().value = CopyOf(body->value);
         copy.EnsureBody().inlineText = CopyOf(body->inlineText);
-        if (body->formula) copy.CreateFormula().CopyFrom(*body->formula);
-        if (body->extras) copy.EnsureExtras().CopyFrom(*body->extras);
+        if (body->formula) copy.CreateFormula().CopyFrom(*body->formula, outside);
+        if (body->extras) copy.EnsureExtras().CopyFrom(*body->extras, outside);
     }
     *this = std::move(copy);
 }

@@ -62,8 +62,9 @@ public:
     /// Leaves the formula.
     void RemoveValue();
 
-    /// Takes all of `source` but its column.
-    void CopyFrom(const CT_c& source);
+    /// Takes all of `source` but its column. `outside` holds the elements around the source, whose
+    /// declarations the copy takes along where it needs them.
+    void CopyFrom(const CT_c& source, const NamespaceScope& outside = {});
 
     /// Reads the cell at whose start tag the tokenizer stands. Gives its position, if it states one.
     std::optional<CellRef> ReadXml(CKesXml& xml);

@@ -30,21 +30,21 @@ void CT_row::SetAttribute(std::string_view name, std::string_view value) {
     SetModify();
 }
 
-void CT_row::CopyFrom(const CT_row& source) {
+void CT_row::CopyFrom(const CT_row& source, const NamespaceScope& outside) {
     m_extras = source.m_extras;
+    if (m_extras && !outside.Empty()) {
+        // Shared, unless the copy needs declarations that the source found around it.
+        auto own = std::make_shared<Extras>();
+        own->CopyFrom(*m_extras, outside);
+        if (own->AttributeRecords().size() != m_extras->AttributeRecords().size()) m_extras = std::move(own);
+    }
     SetModify();
 }
 
-void CT_row::DropUndeclaredAttributes() {
-    for (std::size_t i = m_extras ? m_extras->AttributeRecords().size() : 0; i-- > 0;) {
-        const std::string name = m_extras->AttributeRecords()[i].name;
-        const std::size_t colon = name.find(':');
-        if (colon == std::string::npos || name.starts_with("xml")) continue;
-        const std::string declaration = "xmlns:" + name.substr(0, colon);
-        if (GetAttribute(declaration).empty() && SheetData().Worksheet().GetAttribute(declaration).empty()) {
-            RemoveAttribute(name);
-        }
-    }
+NamespaceScope CT_row::ScopeOfCells() const {
+    NamespaceScope scope = NamespaceScope::Within(SheetData());
+    scope.Enter(m_extras.get());
+    return scope;
 }
 
 std::vector<CT_c>::iterator CT_row::LowerBound(int column) {

@@ -29,8 +29,11 @@ public:
     /// An empty value removes the attribute.
     void SetAttribute(std::string_view name, std::string_view value);
     void RemoveAttribute(std::string_view name) { SetAttribute(name, {}); }
-    /// Takes all of `source` but its index and its cells.
-    void CopyFrom(const CT_row& source);
+    /// Takes all of `source` but its index and its cells. `outside` holds the elements around the source,
+    /// whose declarations the copy takes along where it needs them.
+    void CopyFrom(const CT_row& source, const NamespaceScope& outside = {});
+    /// The elements around its cells.
+    NamespaceScope ScopeOfCells() const;
 
     /// In the order of their columns, which whoever renumbers them must keep.
     std::span<CT_c> Cells() { return m_cells; }
@@ -65,8 +68,6 @@ private:
 
     /// Shared with no other row, so that they can be changed.
     Extras& OwnExtras();
-    /// A row from another sheet may bring an extension, such as "x14ac:dyDescent", that this one lacks.
-    void DropUndeclaredAttributes();
     std::vector<CT_c>::iterator LowerBound(int column);
     void ReadRow(CKesXml& xml, const CT_row* previous);
     void ReadAttributes(const CXmlToken& tag, const CT_row* previous);

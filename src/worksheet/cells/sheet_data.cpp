@@ -57,7 +57,6 @@ CT_row& CT_sheetData::CreateRow(int index, CT_row* source) {
     CT_row& row = PlaceRow(index);
     if (source) {
         row.CopyFrom(*source);
-        row.DropUndeclaredAttributes();
     } else if (m_rows.size() > count) {
         const CT_sheetFormatPr* format = Worksheet().m_pSheetFormatPr;
         if (format && ToBool(format->m_customHeight)) {
