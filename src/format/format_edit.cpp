@@ -37,6 +37,7 @@ RenderedValue FormatEdit(double value, std::string_view format, NumberOptions op
     if (!std::isfinite(value)) return Finish({}, kNumberMark, "#NUM!");
     std::vector<FormatToken> tokens = TokenizeFormat(ResolveSystemFormat(format));
     const NumeralForm form = TakeNumeralForm(tokens);
+    ResolveCommas(tokens);
     const std::vector<FormatTokens> sections = SplitSections(tokens);
     const ChosenSection chosen = ChooseNumberSection(sections, value);
     const FormatTokens section = sections[chosen.index];
@@ -51,7 +52,8 @@ RenderedValue FormatEdit(double value, std::string_view format, NumberOptions op
 }
 
 RenderedValue FormatEdit(std::string_view text, std::string_view format) {
-    const std::vector<FormatToken> tokens = TokenizeFormat(format);
+    std::vector<FormatToken> tokens = TokenizeFormat(format);
+    ResolveCommas(tokens);
     const FormatTokens section = ChooseTextSection(SplitSections(tokens));
     if (text.empty() || section.empty()) return {};
 

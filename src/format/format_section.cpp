@@ -1,5 +1,6 @@
 #include "format/format_section.h"
 
+#include "format/date_layout.h"
 #include "foundation/number_text.h"
 #include "platform/text.h"
 
@@ -60,7 +61,54 @@ std::optional<std::size_t> ChooseByCondition(const std::vector<FormatTokens>& se
     return ConditionOf(first) ? std::optional(sections.size() - 1) : std::nullopt;
 }
 
+/// Tells the commas that belong to the number of a section of digit placeholders: those that group the
+/// digits of `#,##0`, scale by the thousand in `0.0,,` and `0,"K"`, or show nothing among the decimals, in a
+/// fraction or in an exponent. One pass over the section, so that a long format costs no more than its
+/// length.
+class NumberCommas {
+public:
+    explicit NumberCommas(FormatTokens section)
+        : m_section(section),
+          m_first(Find(section, FormatToken::Placeholder)),
+          m_point(Find(section, FormatToken::Point)),
+          m_unscaled(Has(section, FormatToken::Exponent) || Has(section, FormatToken::Slash)) {
+        for (std::size_t at = 0; at < section.size(); ++at) {
+            if (IsPlaceholder(section[at])) (at < m_point ? m_lastWhole : m_lastDecimal) = at;
+        }
+    }
+
+    /// `at` holds a comma, and the commas before it are resolved.
+    bool Owns(std::size_t at) const {
+        if (at < m_first) return false;
+        if (m_unscaled || at < (at < m_point ? m_lastWhole : m_lastDecimal)) return true;
+        const FormatToken& before = m_section[at - 1];
+        return IsPlaceholder(before) || before.kind == FormatToken::Comma;
+    }
+
+private:
+    FormatTokens m_section;
+    std::size_t m_first, m_point;
+    bool m_unscaled;
+    std::size_t m_lastWhole = 0, m_lastDecimal = 0;  ///< the last placeholders before and after the point
+};
+
 }  // namespace
+
+void ResolveCommas(std::vector<FormatToken>& tokens) {
+    for (std::size_t start = 0; start < tokens.size();) {
+        const std::size_t end = std::min(
+            start + Find(FormatTokens(tokens).subspan(start), FormatToken::Separator), tokens.size());
+        const FormatTokens section = FormatTokens(tokens).subspan(start, end - start);
+        const bool number = Has(section, FormatToken::Placeholder) && !IsDateSection(section);
+        const NumberCommas commas(section);
+        for (std::size_t at = 0; at < section.size(); ++at) {
+            if (section[at].kind == FormatToken::Comma && !(number && commas.Owns(at))) {
+                tokens[start + at].kind = FormatToken::Literal;
+            }
+        }
+        start = end + 1;
+    }
+}
 
 NumeralForm TakeNumeralForm(std::vector<FormatToken>& tokens) {
     const auto isTag = [](const FormatToken& token, std::string_view start) {

@@ -12,6 +12,11 @@ namespace tabrix {
 /// Takes the numeral-form tag, and the locale tags that go with it, out of a format's tokens.
 NumeralForm TakeNumeralForm(std::vector<FormatToken>& tokens);
 
+/// Makes each "," that is not a number's thousands separator or scaling mark a literal comma: those of a
+/// date, a time, a text or a General section, one before the first digit placeholder, and one after a
+/// literal that follows the digits, as in `0" m",`.
+void ResolveCommas(std::vector<FormatToken>& tokens);
+
 /// At least one section; the sections point into `tokens`.
 std::vector<FormatTokens> SplitSections(FormatTokens tokens);
 

@@ -24,7 +24,7 @@ struct FormatToken {
         Placeholder,  ///< "0", "#" or "?"
         Integer,      ///< digits that stand for themselves, as in a fixed denominator
         Point,        ///< "." next to a placeholder
-        Comma,        ///< ","
+        Comma,        ///< "," that separates or scales the digits of a number (see ResolveCommas)
         Percent,      ///< "%"
         Slash,        ///< "/"
         Exponent,     ///< "E+", "E-" or "E" before a placeholder

@@ -136,10 +136,10 @@ std::optional<std::string> LayOutFraction(FormatTokens section, const ShownNumbe
         return SetDBNum3((negative ? "-0" : "0") + std::string(2 * pattern->Digits() + 2, ' '), number.form);
     }
 
-    const bool grouped = Has(section, FormatToken::Comma);
     std::string text;
-    AppendWhole(text, pattern->whole,
-                {DigitsOf(mixed.whole, number.precision), negative && mixed.whole != 0, grouped});
+    AppendWhole(
+        text, pattern->whole,
+        {DigitsOf(mixed.whole, number.precision), negative && mixed.whole != 0, IsGrouped(pattern->whole)});
     if (negative && mixed.whole == 0) text += magnitude < 1 ? "- " : "-";
     AppendWhole(text, pattern->numerator, {DigitsOf(mixed.numerator, number.precision)});
     AppendDenominator(text, *pattern, mixed);

@@ -102,9 +102,15 @@ int ScaleOf(FormatTokens section) {
         return static_cast<int>(std::ranges::count(Tail(tokens), FormatToken::Comma, &FormatToken::kind));
     };
     const std::size_t point = Find(section, FormatToken::Point);
-    const int thousands = commas(section.first(point)) + commas(section.subspan(point));
-    return (Has(section, FormatToken::Percent) ? 2 : 0) -
-           (Has(section, FormatToken::Placeholder) ? 3 * thousands : 0);
+    // The commas behind a fraction or an exponent show nothing and leave the value as it is.
+    const bool scaled = Has(section, FormatToken::Placeholder) && !Has(section, FormatToken::Slash) &&
+                        !Has(section, FormatToken::Exponent);
+    const int thousands = scaled ? commas(section.first(point)) + commas(section.subspan(point)) : 0;
+    return (Has(section, FormatToken::Percent) ? 2 : 0) - 3 * thousands;
+}
+
+bool IsGrouped(FormatTokens whole) {
+    return Has(whole.first(whole.size() - Tail(whole).size()), FormatToken::Comma);
 }
 
 void AppendWhole(std::string& text, FormatTokens tokens, const WholeNumber& number) {
@@ -149,9 +155,8 @@ std::string LayOutDigits(FormatTokens section, const ShownNumber& number) {
     }
 
     const bool negative = number.value < 0 && !magnitude.IsZero();
-    const bool grouped = Has(section, FormatToken::Comma);
     std::string text;
-    AppendWhole(text, whole, {WholeDigits(whole, magnitude, number.value), negative, grouped});
+    AppendWhole(text, whole, {WholeDigits(whole, magnitude, number.value), negative, IsGrouped(whole)});
     AppendLeftAligned(text, decimals, magnitude.Decimals());
     if (!exponent.empty()) AppendExponent(text, exponent, power);
 

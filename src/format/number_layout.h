@@ -26,6 +26,10 @@ std::string LayOutUnformatted(const ShownNumber& number);
 /// The power of ten by which a section's percent sign and trailing commas scale the value.
 int ScaleOf(FormatTokens section);
 
+/// Whether the digits before the point are grouped by thousands: a comma stands before one of their
+/// placeholders. A comma behind them only scales.
+bool IsGrouped(FormatTokens whole);
+
 struct WholeNumber {
     std::string digits;
     bool negative = false;
