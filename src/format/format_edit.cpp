@@ -42,9 +42,8 @@ RenderedValue FormatEdit(double value, std::string_view format, NumberOptions op
     const ChosenSection chosen = ChooseNumberSection(sections, value);
     const FormatTokens section = sections[chosen.index];
 
-    // "0;;" hides negative numbers and zero.
-    if (section.empty() && value == 0 && chosen.index > 0) return {};
-    if (section.empty() && value < 0 && sections.size() > 1) return Finish(section, kNumberMark, "");
+    // "0;;" hides negative numbers and zero, and ";;;" every value. An empty format is General.
+    if (section.empty() && sections.size() > 1) return {};
 
     const ShownNumber number{chosen.ownsSign ? -value : value, options.precision15 ? 15 : 12, form};
     return Finish(section, Has(section, FormatToken::Text) ? kTextMark : kNumberMark,

@@ -21,7 +21,8 @@ struct NumberOptions {
     bool from1904 = false;     ///< the date serial 0 is 1 January 1904
 };
 
-/// A value that is not finite shows as "#NUM!".
+/// A value that is not finite shows as "#NUM!". One whose section is empty, in a format of two or more
+/// sections, shows nothing, and has no mark.
 RenderedValue FormatEdit(double value, std::string_view format, NumberOptions options = {});
 RenderedValue FormatEdit(std::string_view text, std::string_view format);
 

@@ -72,5 +72,25 @@ TEST(FormatCommas, CostNoMoreThanTheirNumber) {
     EXPECT_EQ(FormatEdit(1, "yyyy" + commas).text, (kNumberMark + ("1900" + commas)).substr(0, 32767));
 }
 
+TEST(FormatEmptySections, HideTheirValuesWithoutAMark) {
+    const Case hidden[] = {{";;;", 5},    {";;;", -5},       {";;;", 0},        {"0;;", -5}, {"0;;", 0},
+                           {"0;", -5e20}, {";0", 5},         {";0;0", 5},       {";", -5},   {"[>10]0;;", 5},
+                           {"[<0]0;", 5}, {"[DBNum1];;", 5}, {"[DBNum1];-0", 5}};
+    for (const auto& [format, value, text] : hidden) {
+        EXPECT_EQ(FormatEdit(value, format).text, "") << value << " as " << format;
+    }
+    EXPECT_EQ(FormatEdit("abc", ";;;").text, "");
+
+    const Case shown[] = {{"[>10]0;;", 50, "50"},
+                          {R"(;"b")", -5, "b"},
+                          {R"(0;;"z")", 0, "z"},
+                          {"", -5, "-5"},
+                          {"[DBNum1]", 5, "五"}};
+    for (const auto& [format, value, text] : shown) {
+        EXPECT_EQ(FormatEdit(value, format).text, kNumberMark + text) << value << " as " << format;
+    }
+    EXPECT_EQ(FormatEdit("abc", "0;0;").text, kTextMark + std::string("abc"));
+}
+
 }  // namespace
 }  // namespace tabrix
