@@ -252,6 +252,13 @@ public:
     /// Numbers have 15 significant digits, or without `precision15` 12; dates count from the book's first
     /// day. `color` receives the palette index (8 to 63) when the format names a colour for this value.
     ///
+    /// A "," between digit placeholders separates the thousands, and each one right behind the last
+    /// placeholder divides by 1000 and separates nothing: 1234567 shows in "#," as 1235, in "#,##0," as
+    /// 1,235. Among decimals, and in a fraction or an exponent, a comma shows nothing. Anywhere else it is
+    /// shown as it stands: in a date or a time ("mmm d, yyyy"), a text, before the digits, or behind a
+    /// literal that follows them. A value whose section is empty, in a format of two or more sections, gives
+    /// "", without a mark: ";;;" hides every value. An empty format is General.
+    ///
     /// The result begins with U+0001 for a number, unless its format is "@", and with U+0002 for a text;
     /// it has no mark when it is empty. U+0004 stands before a character that is to be repeated until the
     /// cell is full.

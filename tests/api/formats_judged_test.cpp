@@ -107,14 +107,130 @@ struct Shown {
     std::string text;  ///< for a text cell; empty for a number
 };
 
-/// Every number format of the corpus with a few of its own values and a spread of the values of all, and
-/// every format of a text cell with its texts.
+/// Whether a format shows a date or a time: it has such a letter outside quotes, brackets and escapes.
+bool IsDateFormat(std::string_view format) {
+    std::string bare;
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        const char c = format[i];
+        if (c == '"' || c == '[') {
+            i = std::min(format.find(c == '"' ? '"' : ']', i + 1), format.size());
+        } else if (c == '\\' || c == '_' || c == '*') {
+            ++i;
+        } else {
+            bare += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+    }
+    return !Holds(bare, "general") && bare.find_first_of("ymdhs") != std::string::npos;
+}
+
+/// Moments from 1 March 1900 to the last day of 9999, on every day of the week, at midnight, at noon and at
+/// times with seconds. Their fractions of a second stay below one half, which LibreOffice cuts off and we
+/// round to the nearest second.
+constexpr double kMoments[] = {61,       61.5,         36585.5,      40000.12345, 44197.0000116,
+                               45000.75, 45001.999994, 45002.041667, 45003.5,     45004.99,
+                               45005.25, 45006.6,      2958465};
+
+/// Commas in dates, times and texts, commas that scale or group, and empty sections.
+const Shown kOwnCases[] = {
+    {"mmm d, yyyy", 45000.75},
+    {"dddd, mmmm d, yyyy", 45000.75},
+    {"[$-409]dddd, mmmm d, yyyy", 45000.75},
+    {"d,m,yy", 45000.75},
+    {"mmmm d,yyyy", 45000},
+    {"mmm d, yyyy h:mm", 45000.75},
+    {"h:mm, AM/PM", 45000.75},
+    {"h,mm", 45000.75},
+    {"AM/PM,h", 45000.75},
+    {"yyyy,", 45000},
+    {",yyyy", 45000},
+    {"d,,m", 45000},
+    {"d-mmm-yy,", 45000},
+    {"[h],mm", 61.5},
+    {"[h]:mm:ss,", 61.5},
+    {"[mm],ss", 61.01},
+    {"[ss],", 61.01},
+    {"h:mm:ss.00,", 45000.75},
+    {"#,", 1234567},
+    {"#,##0,", 1234567},
+    {"0.0,,", 1234567},
+    {"#,##0,,", 1234567890},
+    {"0,,,", 1234567890},
+    {"0,", 1500},
+    {"0.0,", 1234567},
+    {"0.00,,", 1234567890},
+    {"#,##0.00,", 1234567},
+    {R"(0,"K")", 1234567},
+    {R"(0, "K")", 1234567},
+    {R"(0,\x)", 1234567},
+    {"0,%", 1234567},
+    {"#,##0,%", 1234567},
+    {"0,0", 1234567},
+    {"#,#", 1234567},
+    {"0 ,0", 1234567},
+    {R"(0,"-"00)", 1234567},
+    {"0.0,0", 1234567},
+    {"#,##0.0,0", 1234567.891},
+    {",0", 1234567},
+    {R"("a",0)", 1234567},
+    {R"(0"x",)", 1234567},
+    {"0 ,", 1234567},
+    {"0.0 ,", 1234567},
+    {"0%,", 1234567},
+    {R"(#,##0,"x",)", 1234567890},
+    {"# ?/?,", 1234.5},
+    {"# ?/4,", 1234.5},
+    {"# ?/? ,", 1234.5},
+    {"#,### ?/?", 1234.5},
+    {"0.00E+00,", 1234567},
+    {R"(0.0E+0"x",)", 1234567},
+    {"#,##0.00E+00", 1234},
+    {"#,##0.00E+00", 12345678},
+    {"General,", 1234567},
+    {",General", 1234567},
+    {R"("x",)", 5},
+    {",", 5},
+    {";;;", 5},
+    {";;;", -5},
+    {";;;", 0},
+    {";;;", 0, "abc"},
+    {"0;;", -5},
+    {"0;;", 0},
+    {"0;", -5},
+    {";0", 5},
+    {";0;0", 5},
+    {";", -5},
+    {"[>10]0;;", 5},
+    {"[>10]0;;", 50},
+    {"[<0]0;", 5},
+    {"[DBNum1];;", 5},
+    {R"(;"b")", -5},
+    {R"(0;;"z")", 0},
+    {R"(0;;;"t")", 5},
+    {"@,", 0, "abc"},
+    {",@", 0, "abc"},
+    {R"("x",@)", 0, "abc"},
+    {R"(\,@)", 0, "abc"},
+    {"0;0;0;@,,", 0, "abc"},
+    {"0,;0,;0,;@", 0, "abc"},
+};
+
+/// Every number format of the corpus with a few of its own values and a spread of the values of all, every
+/// date and time format that a cell format of the corpus names with moments of its own, every format of a
+/// text cell with its texts, and the cases above.
 std::vector<Shown> ValuesOfTheCorpus() {
     std::map<std::string, std::set<double>> numbers;
     std::map<std::string, std::set<std::string>> texts;
+    std::set<std::string> dates;
     DavoVodu book;
     for (const std::string& path : Corpus("books")) {
         if (book.ReadBook(path) != 0) continue;
+        int xfCount = 0, formatCount = 0, fontCount = 0;
+        book.GetAttrCnt(xfCount, formatCount, fontCount);
+        for (int xf = 0; xf < xfCount; ++xf) {
+            CellAttr attr;
+            book.GetAttr(xf, attr);
+            if (std::string format = book.GetFormat(attr.FmtNo); IsDateFormat(format)) dates.insert(format);
+        }
         for (const ReadCell& cell : AllCells(book)) {
             book.set_SheetNo(cell.sheet);
             const std::string format = book.GetFormat(cell.col, cell.row);
@@ -141,9 +257,13 @@ std::vector<Shown> ValuesOfTheCorpus() {
         values.insert(spread.begin(), spread.end());
         for (const double value : values) shown.push_back({format, value});
     }
+    for (const std::string& format : dates) {
+        for (const double moment : kMoments) shown.push_back({format, moment});
+    }
     for (const auto& [format, values] : texts) {
         for (const std::string& text : values) shown.push_back({format, 0, text});
     }
+    shown.insert(shown.end(), std::begin(kOwnCases), std::end(kOwnCases));
     return shown;
 }
 
@@ -175,22 +295,6 @@ std::string Printed(std::string text) {
         text.erase(at, end - at);
     }
     return text;
-}
-
-/// Whether a format shows a date or a time: it has such a letter outside quotes, brackets and escapes.
-bool IsDateFormat(std::string_view format) {
-    std::string bare;
-    for (std::size_t i = 0; i < format.size(); ++i) {
-        const char c = format[i];
-        if (c == '"' || c == '[') {
-            i = std::min(format.find(c == '"' ? '"' : ']', i + 1), format.size());
-        } else if (c == '\\' || c == '_' || c == '*') {
-            ++i;
-        } else {
-            bare += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        }
-    }
-    return !Holds(bare, "general") && bare.find_first_of("ymdhs") != std::string::npos;
 }
 
 bool IsEraFormat(std::string_view format) {
