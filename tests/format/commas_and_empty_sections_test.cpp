@@ -5,14 +5,14 @@
 namespace tabrix {
 namespace {
 
-struct Case {
+struct ShownValue {
     std::string_view format;
     double value;
     std::string text;  ///< without its mark
 };
 
 // As LibreOffice shows them.
-const Case kCommas[] = {
+const ShownValue kCommas[] = {
     // Dates and times: the comma is text
     {"mmm d, yyyy", 45000.75, "Mar 15, 2023"},
     {"dddd, mmmm d, yyyy", 45000.75, "Wednesday, March 15, 2023"},
@@ -73,19 +73,20 @@ TEST(FormatCommas, CostNoMoreThanTheirNumber) {
 }
 
 TEST(FormatEmptySections, HideTheirValuesWithoutAMark) {
-    const Case hidden[] = {{";;;", 5},    {";;;", -5},       {";;;", 0},        {"0;;", -5}, {"0;;", 0},
-                           {"0;", -5e20}, {";0", 5},         {";0;0", 5},       {";", -5},   {"[>10]0;;", 5},
-                           {"[<0]0;", 5}, {"[DBNum1];;", 5}, {"[DBNum1];-0", 5}};
+    const ShownValue hidden[] = {{";;;", 5},        {";;;", -5},     {";;;", 0},    {"0;;", -5},
+                                 {"0;;", 0},        {"0;", -5e20},   {";0", 5},     {";0;0", 5},
+                                 {";", -5},         {"[>10]0;;", 5}, {"[<0]0;", 5}, {"[DBNum1];;", 5},
+                                 {"[DBNum1];-0", 5}};
     for (const auto& [format, value, text] : hidden) {
         EXPECT_EQ(FormatEdit(value, format).text, "") << value << " as " << format;
     }
     EXPECT_EQ(FormatEdit("abc", ";;;").text, "");
 
-    const Case shown[] = {{"[>10]0;;", 50, "50"},
-                          {R"(;"b")", -5, "b"},
-                          {R"(0;;"z")", 0, "z"},
-                          {"", -5, "-5"},
-                          {"[DBNum1]", 5, "五"}};
+    const ShownValue shown[] = {{"[>10]0;;", 50, "50"},
+                                {R"(;"b")", -5, "b"},
+                                {R"(0;;"z")", 0, "z"},
+                                {"", -5, "-5"},
+                                {"[DBNum1]", 5, "五"}};
     for (const auto& [format, value, text] : shown) {
         EXPECT_EQ(FormatEdit(value, format).text, kNumberMark + text) << value << " as " << format;
     }
