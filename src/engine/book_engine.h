@@ -62,6 +62,8 @@ public:
     /// In any case and width. Apostrophes may be doubled, as formulas write them.
     CXlsxSheetData* FindSheetByName(std::string_view name) const;
     CXlsxSheetData* FindSheetBySheetId(int sheetId) const;
+    /// The sheet that the file names by this "sheetId", as other parts refer to it; null when there is none.
+    CXlsxSheetData* FindSheetByStatedId(int sheetId) const;
     /// Calls `visit(sheet)` for each sheet that has a worksheet.
     template <class Visit>
     void ForEachWorksheet(const Visit& visit) const {

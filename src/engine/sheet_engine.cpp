@@ -9,8 +9,8 @@
 
 namespace tabrix {
 
-CXlsxSheetData::CXlsxSheetData(CXlsxBookData& book, CT_sheet& element, int position)
-    : m_book(book), m_element(element), m_sheetId(std::max(element.SheetId(), 0)), m_position(position) {}
+CXlsxSheetData::CXlsxSheetData(CXlsxBookData& book, CT_sheet& element, int sheetId, int position)
+    : m_book(book), m_element(element), m_sheetId(sheetId), m_position(position) {}
 
 CXlsxSheetData::~CXlsxSheetData() = default;
 

@@ -21,7 +21,8 @@ using CXlsxPrinterSettingsBin = std::string_view;
 /// name, an id and a position, and nothing else here may be called on it.
 class CXlsxSheetData {
 public:
-    CXlsxSheetData(CXlsxBookData& book, CT_sheet& element, int position);
+    /// `sheetId` is the sheet's key in this book (see SheetId).
+    CXlsxSheetData(CXlsxBookData& book, CT_sheet& element, int sheetId, int position);
     ~CXlsxSheetData();
 
     CXlsxBookData& Book() const { return m_book; }
@@ -31,7 +32,12 @@ public:
     bool IsVisible() const;
     /// "visible", "hidden", "veryHidden", or empty.
     const std::string& GetSheetState() const { return m_element.m_state; }
+    /// The key by which formulas and the book name this sheet, no other sheet's. It is the "sheetId" that the
+    /// file states, unless that is missing or an earlier sheet states it too; the file keeps what it states.
     int SheetId() const { return m_sheetId; }
+    /// Whether the file names this sheet, and no other, by SheetId, as the calculation chain and other parts
+    /// refer to sheets.
+    bool StatesSheetId() const { return m_statesSheetId; }
     /// Its position among the tabs.
     int GetLocalSheetId() const { return m_position; }
 
@@ -225,6 +231,7 @@ private:
     CXlsxBookData& m_book;
     CT_sheet& m_element;
     int m_sheetId;
+    bool m_statesSheetId = false;
     int m_position;
     CXmlsEntry* m_part = nullptr;
     std::unique_ptr<CT_worksheet> m_worksheet;

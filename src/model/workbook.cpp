@@ -22,7 +22,17 @@ CT_sheet* CT_sheets::FindSheetByRelId(std::string_view id) const {
 int CT_sheets::NextSheetId() const {
     if (m_highestSheetId < INT32_MAX) return m_highestSheetId + 1;
     int id = 1;
-    while (std::ranges::find(m_items, id, &CT_sheet::SheetId) != m_items.end()) ++id;
+    while (std::ranges::find(m_items, id, &CT_sheet::SheetId) != m_items.end() ||
+           std::ranges::find(m_reserved, id) != m_reserved.end()) {
+        ++id;
+    }
+    return id;
+}
+
+int CT_sheets::ReserveSheetId() {
+    const int id = NextSheetId();
+    m_reserved.push_back(id);
+    m_highestSheetId = std::max(m_highestSheetId, id);
     return id;
 }
 

@@ -60,12 +60,15 @@ public:
     CT_sheet& AddSheet(int position);
     /// Ids are never used twice.
     int NextSheetId() const;
+    /// Takes an id that no sheet of the book states, for a sheet whose own id is missing or not its own.
+    int ReserveSheetId();
 
 private:
     void Describe(Schema& s) override { s.Items("sheet", m_items); }
     void AfterRead() override;
 
     int m_highestSheetId = 0;
+    std::vector<int> m_reserved;
 };
 
 struct CT_workbook : CXlsxBase {

@@ -50,7 +50,7 @@ struct CT_worksheet : CXlsxBase {
     CT_extLst* m_pExtLst = nullptr;
 
     BookServices& Book() const { return m_book; }
-    /// The "sheetId" by which formulas name this sheet.
+    /// The key by which formulas name this sheet: CXlsxSheetData::SheetId.
     int SheetId() const { return m_sheetId; }
 
     /// Writes a modified worksheet into its part.

@@ -85,14 +85,14 @@ void CXlsxBookData::CreateCalcChain() {
 void CXlsxBookData::LinkCalcChain() {
     FilledRanges filled;
     m_calcChain.root->RemoveEntries([&](const CT_calcChain::Key& key) {
-        const CXlsxSheetData* sheet = FindSheetBySheetId(key.sheetId);
+        const CXlsxSheetData* sheet = FindSheetByStatedId(key.sheetId);
         if (!sheet || !sheet->HasWorksheet()) return !sheet;  // a macro sheet has formulas that we don't read
         const CellRef position{key.column, key.row};
         const CT_c* cell = sheet->SheetData().SelectCell(position);
         return !(cell && cell->Formula()) && !filled.Contain(*sheet, position);
     });
     ForEachWorksheet([&](const CXlsxSheetData& sheet) {
-        if (!sheet.SheetData().FormulasChanged() || FindSheetBySheetId(sheet.SheetId()) != &sheet) return;
+        if (!sheet.SheetData().FormulasChanged() || !sheet.StatesSheetId()) return;
         ForEachFormula(sheet, [&](const CT_row& row, const CT_c& cell) {
             m_calcChain.root->UpdateEntry({sheet.SheetId(), row.Index(), cell.Column()},
                                           cell.Formula()->IsArray());

@@ -57,9 +57,21 @@ std::string CXlsxBookData::MakeSheetName() const {
     }
 }
 
+CXlsxSheetData* CXlsxBookData::FindSheetByStatedId(int sheetId) const {
+    CXlsxSheetData* sheet = FindSheetBySheetId(sheetId);
+    return sheet && sheet->StatesSheetId() ? sheet : nullptr;
+}
+
 CXlsxSheetData& CXlsxBookData::InsertSheet(CT_sheet& element, int position) {
-    CXlsxSheetData& sheet = **m_sheets.insert(m_sheets.begin() + position,
-                                              std::make_unique<CXlsxSheetData>(*this, element, position));
+    // A book may state no id for a sheet, or one id for two: references must still tell them apart. What
+    // refers to sheets by the id of two names neither.
+    const int stated = element.SheetId();
+    CXlsxSheetData* const namesake = FindSheetBySheetId(stated);
+    if (namesake) namesake->m_statesSheetId = false;
+    const int sheetId = stated > 0 && !namesake ? stated : m_workbook.m_pSheets->ReserveSheetId();
+    CXlsxSheetData& sheet = **m_sheets.insert(
+        m_sheets.begin() + position, std::make_unique<CXlsxSheetData>(*this, element, sheetId, position));
+    sheet.m_statesSheetId = sheetId == stated;
     RenumberSheets(position);
     m_sheetsByName.emplace(FoldCaseAndWidth(sheet.GetSheetName()), &sheet);
     m_sheetsById.emplace(sheet.SheetId(), &sheet);

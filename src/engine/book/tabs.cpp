@@ -78,7 +78,7 @@ void CXlsxBookData::ActivateVisibleSheet() {
     if (!customViews || !HasSheet(active)) return;
     for (const auto& view : customViews->GetChildren()) {
         const int sheetId = ToInt(view->GetAttribute("activeSheetId"));
-        if (sheetId > 0 && !FindSheetBySheetId(sheetId)) {
+        if (sheetId > 0 && !FindSheetByStatedId(sheetId) && m_sheets[active]->StatesSheetId()) {
             view->SetAttribute("activeSheetId", iToBstr(m_sheets[active]->SheetId()));
         }
     }

@@ -79,7 +79,7 @@ void CXlsxBookData::LoseReferences(const CXlsxSheetData& sheet) {
         for (const SheetTable& table : sheet.ReadTables()) LoseTable(*table.root, change);
     }
     ChangeReferences(change);
-    DisconnectSlicers(sheet.SheetId());
+    if (sheet.StatesSheetId()) DisconnectSlicers(sheet.SheetId());
 }
 
 void CXlsxBookData::RemoveSheet(int position) {

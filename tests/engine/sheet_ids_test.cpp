@@ -1,0 +1,177 @@
+// Books whose sheets state no "sheetId", one that is no number, or one id for two sheets.
+#include <algorithm>
+#include <regex>
+
+#include "platform/xml_document.h"
+#include "support/book_test.h"
+#include "support/judges.h"
+
+namespace tabrix::test {
+namespace {
+
+constexpr const char* kDataSheet = "xl/worksheets/sheet1.xml";
+constexpr const char* kOtherSheet = "xl/worksheets/sheet2.xml";
+
+/// Each has the sheets Data and Other, with a name and a formula that point at each.
+const char* const kBooks[] = {"sheets-sharing-an-id", "sheets-without-ids", "sheet-ids-that-are-no-numbers"};
+
+/// Of each sheet element, the name and "sheetId" (or "-" when it has none), in tab order.
+using Ids = std::vector<std::pair<std::string, std::string>>;
+
+Ids StatedIds(const std::string& workbook) {
+    static const std::regex sheet(R"(<sheet\b[^>]*>)");
+    static const std::regex name(R"(\bname="([^"]*)\")");
+    static const std::regex id(R"(\bsheetId="([^"]*)\")");
+    Ids ids;
+    for (auto it = std::sregex_iterator(workbook.begin(), workbook.end(), sheet);
+         it != std::sregex_iterator(); ++it) {
+        const std::string element = it->str();
+        std::smatch found;
+        const std::string sheetName = std::regex_search(element, found, name) ? found[1].str() : "?";
+        ids.emplace_back(sheetName, std::regex_search(element, found, id) ? found[1].str() : "-");
+    }
+    return ids;
+}
+
+/// What a part of a saved book must hold.
+struct Holding {
+    const char* part;
+    const char* text;
+};
+
+/// One operation on one of the two sheets; `kept` is what refers to the other one, and to the one acted on
+/// as the operation changes it.
+struct Operation {
+    const char* name;
+    void (*act)(DavoVodu&);
+    std::vector<Holding> kept;
+};
+
+const Operation kOperations[] = {
+    {"rename Other",
+     [](DavoVodu& r) {
+         r.set_SheetNo(1);
+         r.set_SheetName("Renamed");
+     },
+     {{kWorkbookPart, ">Data!$A$1:$B$2<"},
+      {kWorkbookPart, ">Renamed!$C$3<"},
+      {kDataSheet, "<f>Renamed!A1*2</f>"},
+      {kOtherSheet, "<f>Data!A1+1</f>"}}},
+    {"rename Data",
+     [](DavoVodu& r) {
+         r.set_SheetNo(0);
+         r.set_SheetName("Renamed");
+     },
+     {{kWorkbookPart, ">Renamed!$A$1:$B$2<"},
+      {kWorkbookPart, ">Other!$C$3<"},
+      {kDataSheet, "<f>Other!A1*2</f>"},
+      {kOtherSheet, "<f>Renamed!A1+1</f>"}}},
+    {"insert rows into Other",
+     [](DavoVodu& r) {
+         r.set_SheetNo(1);
+         r.RowInsert(0, 2);
+     },
+     {{kWorkbookPart, ">Data!$A$1:$B$2<"},
+      {kWorkbookPart, ">Other!$C$5<"},
+      {kDataSheet, "<f>Other!A3*2</f>"},
+      {kOtherSheet, "<f>Data!A1+1</f>"}}},
+    {"insert rows into Data",
+     [](DavoVodu& r) {
+         r.set_SheetNo(0);
+         r.RowInsert(0, 2);
+     },
+     {{kWorkbookPart, ">Data!$A$3:$B$4<"},
+      {kWorkbookPart, ">Other!$C$3<"},
+      {kDataSheet, "<f>Other!A1*2</f>"},
+      {kOtherSheet, "<f>Data!A3+1</f>"}}},
+    {"delete Other", [](DavoVodu& r) { r.DelSheet(1, 1); }, {{kWorkbookPart, ">Data!$A$1:$B$2<"}}},
+    {"delete Data",
+     [](DavoVodu& r) { r.DelSheet(0, 1); },
+     {{kWorkbookPart, ">Other!$C$3<"}, {kOtherSheet, "<f>#REF!+1</f>"}}},
+};
+
+class SheetIds : public BookTest {
+protected:
+    /// Opens one of kBooks; gives the sheet ids that it states.
+    Ids OpenUnusual(const char* book) {
+        report.CloseBook(false);
+        MakeUnusualBook(source, book);
+        EXPECT_EQ(report.OpenBook(saved, source), 0) << book;
+        return StatedIds(ReadPart(source, kWorkbookPart));
+    }
+
+    void ExpectEveryPartParses() {
+        for (const auto& [name, content] : ReadParts(saved)) {
+            if (name.ends_with(".xml") || name.ends_with(".rels")) {
+                EXPECT_NE(XmlDocument::Parse(content), nullptr) << name;
+            }
+        }
+    }
+};
+
+TEST_F(SheetIds, ThatAreNotEachSheetsOwnKeepTheReferencesToTheSheetNotActedOn) {
+    for (const char* book : kBooks) {
+        for (const Operation& operation : kOperations) {
+            SCOPED_TRACE(std::string(book) + ", " + operation.name);
+            const auto stated = OpenUnusual(book);
+            operation.act(report);
+            EXPECT_EQ(Error(), 0);
+            Saved();
+            for (const auto& [part, text] : operation.kept) EXPECT_TRUE(Holds(ReadPart(saved, part), text));
+            ExpectEveryPartParses();
+
+            // The sheets that are left state the ids that they were read with.
+            for (const auto& [name, id] : StatedIds(ReadPart(saved, kWorkbookPart))) {
+                const auto read = std::ranges::find(stated, id, &Ids::value_type::second);
+                EXPECT_NE(read, stated.end()) << name << " has the id " << id;
+            }
+        }
+    }
+}
+
+TEST_F(SheetIds, OfNewSheetsAreNumbersThatNoOtherSheetStates) {
+    for (const char* book : kBooks) {
+        SCOPED_TRACE(book);
+        const auto stated = OpenUnusual(book);
+        report.AddSheet(1, -1);
+        report.CopySheet(1, -1, "Copy");
+        report.AddSheet(1, 0);
+        EXPECT_EQ(Error(), 0);
+        Saved();
+        const Ids ids = StatedIds(ReadPart(saved, kWorkbookPart));
+        ASSERT_EQ(ids.size(), 5u);
+        EXPECT_EQ(ids[1], stated[0]);
+        EXPECT_EQ(ids[2], stated[1]);
+        for (const auto& [name, id] : Ids{ids[0], ids[3], ids[4]}) {
+            EXPECT_GT(std::atoi(id.c_str()), 0) << name;
+            EXPECT_EQ(std::ranges::count(ids, id, &Ids::value_type::second), 1) << name;
+        }
+        // The copy's formula points at the sheet that its source's pointed at.
+        const Parts parts = ReadParts(saved);
+        EXPECT_EQ(std::ranges::count_if(parts,
+                                        [](const auto& part) {
+                                            return part.first.starts_with("xl/worksheets/sheet") &&
+                                                   Holds(part.second, "<f>Data!A1+1</f>");
+                                        }),
+                  2);
+        ExpectEveryPartParses();
+    }
+}
+
+class SheetIdsJudged : public SheetIds {};
+
+TEST_F(SheetIdsJudged, LeaveNoFaultInTheBookThatItDidNotHave) {
+    for (const char* book : kBooks) {
+        for (const Operation& operation : kOperations) {
+            SCOPED_TRACE(std::string(book) + ", " + operation.name);
+            OpenUnusual(book);
+            operation.act(report);
+            report.AddSheet(1, -1);
+            Saved();
+            EXPECT_EQ(CheckPackage(saved, source), "");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tabrix::test
