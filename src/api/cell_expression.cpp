@@ -56,16 +56,36 @@ bool MoveAxis(int& first, int& last, std::int64_t offset, int limit) {
     return true;
 }
 
+/// The offset of a suffix "_[dx:dy]" at the start of `suffix`. Without ":" it is (0, 0); without "]" only
+/// dx is taken.
+Offset OffsetOf(std::string_view suffix) {
+    const std::size_t colon = suffix.find(':');
+    const std::size_t close = suffix.find(']');
+    if (colon >= close) return {};
+    return {ToInt(suffix.substr(2)), close == std::string_view::npos ? 0 : ToInt(suffix.substr(colon + 1))};
+}
+
+Area Moved(Area area, Offset offset) {
+    const bool inside = MoveAxis(area.left, area.right, offset.dx, kLastColumn) &&
+                        MoveAxis(area.top, area.bottom, offset.dy, kLastRow);
+    return inside ? area : Area{};
+}
+
 }  // namespace
+
+CellRef ExpressionPart::Locate(const CXlsxVarNameDef& occurrence) const {
+    return Moved(Area::Of(occurrence.cell), offset).TopLeft();
+}
 
 bool CellExpression::Set(std::string_view text, int dx, int dy) {
     Set(Area{});
-    std::size_t length = Utf16Length(text);
-    if (length + 32 > kMaxLength && (dx != 0 || dy != 0)) length += FormatBstr("_[%d:%d]", dx, dy).size();
-    if (text.empty() || length > kMaxLength) return false;
+    if (text.empty() || Utf16Length(text) > kMaxLength) return false;
     m_text = text;
-    m_dx = dx;
-    m_dy = dy;
+    if (dx != 0 || dy != 0) m_text += FormatBstr("_[%d:%d]", dx, dy);
+    if (Utf16Length(m_text) > kMaxLength) {
+        m_text.clear();
+        return false;
+    }
     StrToOff();
     return true;
 }
@@ -73,34 +93,40 @@ bool CellExpression::Set(std::string_view text, int dx, int dy) {
 void CellExpression::Set(const Area& area) {
     m_text.clear();
     m_area = area.InSheet() ? area.Normalized() : Area{};
-    m_dx = m_dy = 0;
+    m_ownOffsets = false;
+    m_offset = {};
 }
 
-/// Takes a suffix "_[dx:dy]" out of the text.
+/// A single suffix, as Cell puts at the end of a list, moves every part of it. Where more parts have one,
+/// each is meant for its own part.
 void CellExpression::StrToOff() {
+    int suffixed = 0;
+    for (std::size_t begin = 0; begin <= m_text.size();) {
+        const std::size_t comma = std::min(m_text.find(',', begin), m_text.size());
+        if (std::string_view(m_text).substr(begin, comma - begin).find("_[") != std::string_view::npos) {
+            ++suffixed;
+        }
+        begin = comma + 1;
+    }
+    m_ownOffsets = suffixed > 1;
     const std::size_t open = m_text.find("_[");
-    if (open == std::string::npos) return;
-    const std::size_t colon = m_text.find(':', open);
-    const std::size_t close = m_text.find(']', open);
-    const std::string_view text = m_text;
-    m_dx = colon < close ? ToInt(text.substr(open + 2)) : 0;
-    m_dy = colon < close && close != std::string::npos ? ToInt(text.substr(colon + 1)) : 0;
-    m_text.erase(open, close == std::string::npos ? close : close + 1 - open);
+    m_offset = m_ownOffsets || open == std::string::npos ? Offset{}
+                                                         : OffsetOf(std::string_view(m_text).substr(open));
 }
 
-Area CellExpression::Moved(Area area) const {
-    const bool inside =
-        MoveAxis(area.left, area.right, m_dx, kLastColumn) && MoveAxis(area.top, area.bottom, m_dy, kLastRow);
-    return inside ? area : Area{};
-}
-
+/// A part ends where its suffix begins.
 ExpressionPart CellExpression::StrToPos(std::string_view text, CXlsxSheetData& sheet) const {
-    if (text.starts_with(m_keyword)) return {Area{}, text};
+    const std::size_t open = text.find("_[");
+    const Offset offset = !m_ownOffsets                    ? m_offset
+                          : open == std::string_view::npos ? Offset{}
+                                                           : OffsetOf(text.substr(open));
+    text = text.substr(0, open);
+    if (text.starts_with(m_keyword)) return {Area{}, text, offset};
     const auto scanned = ScanA1(text);
     // "Tax" or "Q1a" can be scanned, but it is no cell, so a name of that spelling comes first.
     const auto strict = scanned ? A1toXY(text) : std::nullopt;
     const auto named = strict && strict->InSheet() ? std::nullopt : FindNamedArea(text, sheet);
-    return {Moved(named.value_or(scanned.value_or(Area{})))};
+    return {Moved(named.value_or(scanned.value_or(Area{})), offset), {}, offset};
 }
 
 ExpressionPart CellExpression::First(CXlsxSheetData& sheet) const {
@@ -108,14 +134,12 @@ ExpressionPart CellExpression::First(CXlsxSheetData& sheet) const {
     return StrToPos(std::string_view(m_text).substr(0, m_text.find(',')), sheet);
 }
 
-CellRef CellExpression::Locate(const CXlsxVarNameDef& occurrence) const {
-    return Moved(Area::Of(occurrence.cell)).TopLeft();
-}
-
-xlErrorNo CellExpression::Check(std::span<const CXlsxVarNameDef> occurrences) const {
+xlErrorNo CellExpression::Check(const ExpressionPart& part, CXlsxSheetData& sheet) {
+    if (part.variable.empty()) return part.area.InSheet() ? xlErrorNo::None : xlErrorNo::OutsideSheet;
+    const auto occurrences = sheet.Variables().GetVarIndexPosition(part.variable);
     if (occurrences.empty()) return xlErrorNo::VariableNotFound;
     const auto fits = [&](const CXlsxVarNameDef& occurrence) {
-        return occurrence.textBody || Locate(occurrence).InSheet();
+        return occurrence.textBody || part.Locate(occurrence).InSheet();
     };
     return std::ranges::all_of(occurrences, fits) ? xlErrorNo::None : xlErrorNo::OutsideSheet;
 }
@@ -124,7 +148,7 @@ Area CellExpression::GetCellScope(CXlsxSheetData& sheet) const {
     const ExpressionPart part = First(sheet);
     if (part.variable.empty()) return part.area;
     const auto occurrences = sheet.Variables().GetVarIndexPosition(part.variable);
-    return occurrences.empty() ? Area{} : Area::Of(Locate(occurrences.front()));
+    return occurrences.empty() ? Area{} : Area::Of(part.Locate(occurrences.front()));
 }
 
 CellRef CellExpression::GetCurrentPos(CXlsxSheetData& sheet) const {

@@ -10,6 +10,12 @@ namespace tabrix {
 
 using Quillmark::Tabrix7::Xlsx::IO::xlErrorNo;
 
+/// How far a suffix "_[dx:dy]" moves an area.
+struct Offset {
+    int dx = 0;
+    int dy = 0;
+};
+
 /// What stands between two commas of a cell expression.
 struct ExpressionPart {
     /// With the offset, its corners in order, and a single cell as both corners. Whole columns have the rows
@@ -17,6 +23,10 @@ struct ExpressionPart {
     Area area;
     /// A template variable's name, or empty.
     std::string_view variable;
+    Offset offset;
+
+    /// The cell of a variable's occurrence with the offset; -1, -1 when that leaves the sheet.
+    CellRef Locate(const CXlsxVarNameDef& occurrence) const;
 };
 
 /// The selected cells of a DavoVodu object. Resolving it doesn't allocate.
@@ -31,8 +41,6 @@ public:
     void Reset() { Set({0, 0, 0, 0}); }
 
     ExpressionPart First(CXlsxSheetData& sheet) const;
-    /// The cell of a variable's occurrence with the offset; -1, -1 when that leaves the sheet.
-    CellRef Locate(const CXlsxVarNameDef& occurrence) const;
     /// The first cell of the first part: for a variable, its first occurrence in a cell. One half is -1 for
     /// whole rows or columns, both are when there is no such cell.
     CellRef GetCurrentPos(CXlsxSheetData& sheet) const;
@@ -52,26 +60,25 @@ public:
     }
 
     /// Calls `onArea(area)` for each area and each occurrence of a variable in a cell, until one gives an
-    /// error, and `onTextBox(body)` for each occurrence in a text box. A part that is not wholly in the sheet
-    /// gives OutsideSheet before any of it is visited; a variable that isn't there, or at one of whose
-    /// cells `onArea` fails, gives VariableNotFound.
+    /// error, and `onTextBox(body)` for each occurrence in a text box. Every part is resolved before any is
+    /// visited, so that none is when one gives OutsideSheet (a part that is not wholly in the sheet) or
+    /// VariableNotFound (a variable that isn't there). A variable at one of whose cells `onArea` fails gives
+    /// VariableNotFound.
     template <class OnArea, class OnTextBox>
     xlErrorNo ForEachArea(CXlsxSheetData& sheet, const OnArea& onArea, const OnTextBox& onTextBox) const {
+        const xlErrorNo unresolved =
+            ForEachPart(sheet, [&](const ExpressionPart& part) { return Check(part, sheet); });
+        if (unresolved != xlErrorNo::None) return unresolved;
         return ForEachPart(sheet, [&](const ExpressionPart& part) {
-            if (part.variable.empty()) {
-                return part.area.InSheet() ? onArea(part.area) : xlErrorNo::OutsideSheet;
-            }
-            const auto occurrences = sheet.Variables().GetVarIndexPosition(part.variable);
-            xlErrorNo error = Check(occurrences);
-            for (const CXlsxVarNameDef& occurrence : occurrences) {
-                if (error != xlErrorNo::None) break;
+            if (part.variable.empty()) return onArea(part.area);
+            for (const CXlsxVarNameDef& occurrence : sheet.Variables().GetVarIndexPosition(part.variable)) {
                 if (occurrence.textBody) {
                     onTextBox(*occurrence.textBody);
-                } else if (onArea(Area::Of(Locate(occurrence))) != xlErrorNo::None) {
-                    error = xlErrorNo::VariableNotFound;
+                } else if (onArea(Area::Of(part.Locate(occurrence))) != xlErrorNo::None) {
+                    return xlErrorNo::VariableNotFound;
                 }
             }
-            return error;
+            return xlErrorNo::None;
         });
     }
     template <class OnArea>
@@ -83,16 +90,19 @@ public:
     std::string m_keyword{CXlsxVarName::kDefaultKeyWord};
 
 private:
+    /// Whether a part can be visited: OutsideSheet, VariableNotFound or None.
+    static xlErrorNo Check(const ExpressionPart& part, CXlsxSheetData& sheet);
     void StrToOff();
     ExpressionPart StrToPos(std::string_view text, CXlsxSheetData& sheet) const;
-    Area Moved(Area area) const;
-    xlErrorNo Check(std::span<const CXlsxVarNameDef> occurrences) const;
 
-    /// Without its offset. Empty when the selection is just m_area.
+    /// With the offset suffixes, and with the offset that Set was given as one at the end. Empty when the
+    /// selection is just m_area.
     std::string m_text;
     Area m_area{0, 0, 0, 0};
-    int m_dx = 0;
-    int m_dy = 0;
+    /// When only one part has a suffix, its offset (the first suffix of the text) moves every part;
+    /// otherwise each part takes its own.
+    bool m_ownOffsets = false;
+    Offset m_offset;
 };
 
 }  // namespace tabrix

@@ -79,8 +79,17 @@ void DavoVodu::set_Joint(bool merge) {
     const CellExpression& cells = m_state->m_cell;
     m_state->SetError(cells.ForEachPart(*sheet, RequireRange));
     if (m_state->m_nErrorNo != xlErrorNo::None) return;
-    m_state->SetError(
-        cells.ForEachArea(*sheet, [&](const Area& area) { return Merge(*sheet, area, merge); }));
+    // A range that is refused takes back those of the list that were merged before it.
+    std::vector<Area> merged;
+    const xlErrorNo error = cells.ForEachArea(*sheet, [&](const Area& area) {
+        const xlErrorNo refused = Merge(*sheet, area, merge);
+        if (merge && refused == xlErrorNo::None) merged.push_back(area);
+        return refused;
+    });
+    if (error != xlErrorNo::None) {
+        for (const Area& area : merged) sheet->Worksheet().SetMergeCell(area, true);
+    }
+    m_state->SetError(error);
 }
 
 }  // namespace Quillmark::Tabrix7::Xlsx::IO

@@ -30,12 +30,12 @@ int Truncate(double value) {
 /// Calls `act(area)` for a part of the selection. Whole rows and columns count, and a variable stands for
 /// its first cell.
 template <class Act>
-xlErrorNo ActOnPart(DavoVoduState& state, CXlsxSheetData& sheet, const ExpressionPart& part, const Act& act) {
+xlErrorNo ActOnPart(CXlsxSheetData& sheet, const ExpressionPart& part, const Act& act) {
     Area area = part.area;
     if (!part.variable.empty()) {
         const auto occurrences = sheet.Variables().GetVarIndexPosition(part.variable);
         if (occurrences.empty()) return xlErrorNo::VariableNotFound;
-        area = Area::Of(state.m_cell.Locate(occurrences.front()));
+        area = Area::Of(part.Locate(occurrences.front()));
     }
     return area.TopLeft() == CellRef{} ? xlErrorNo::OutsideSheet : act(area);
 }
@@ -55,15 +55,27 @@ void SetSize(DavoVoduState& state, Axis axis, double size) {
         }
         return xlErrorNo::None;
     };
-    state.SetError(state.m_cell.ForEachPart(
-        *sheet, [&](const ExpressionPart& part) { return ActOnPart(state, *sheet, part, setArea); }));
+    // Each part is resolved before any is written, so that all are or none. Only the default size needs
+    // more than the sheet has.
+    const bool hasDefaults = sheet->Worksheet().m_pSheetFormatPr != nullptr;
+    const auto canSet = [&](const Area& area) {
+        const bool isDefault = (rows ? area.top : area.left) == CXlsxSheetData::kDefault;
+        return isDefault && !hasDefaults ? xlErrorNo::WriteFailed : xlErrorNo::None;
+    };
+    const auto forEachPart = [&](const auto& act) {
+        return state.m_cell.ForEachPart(
+            *sheet, [&](const ExpressionPart& part) { return ActOnPart(*sheet, part, act); });
+    };
+    xlErrorNo error = forEachPart(canSet);
+    if (error == xlErrorNo::None) error = forEachPart(setArea);
+    state.SetError(error);
 }
 
 std::optional<CellRef> FirstSelected(DavoVoduState& state) {
     CXlsxSheetData* sheet = state.Sheet();
     if (!sheet) return std::nullopt;
     std::optional<CellRef> first;
-    const xlErrorNo error = ActOnPart(state, *sheet, state.m_cell.First(*sheet), [&](const Area& area) {
+    const xlErrorNo error = ActOnPart(*sheet, state.m_cell.First(*sheet), [&](const Area& area) {
         first = area.TopLeft();
         return xlErrorNo::None;
     });
