@@ -63,8 +63,9 @@ CXlsxSheetData* CXlsxBookData::FindSheetByStatedId(int sheetId) const {
 }
 
 CXlsxSheetData& CXlsxBookData::InsertSheet(CT_sheet& element, int position) {
-    // A book may state no id for a sheet, or one id for two: references must still tell them apart. What
-    // refers to sheets by the id of two names neither.
+    // A book may state no id for a sheet, or one id for two: references must still tell them apart. Where
+    // two sheets state one id, what refers to a sheet by that id (the calculation chain, slicers, views)
+    // names neither of them.
     const int stated = element.SheetId();
     CXlsxSheetData* const namesake = FindSheetBySheetId(stated);
     if (namesake) namesake->m_statesSheetId = false;
