@@ -8,23 +8,23 @@ namespace tabrix::test {
 namespace {
 
 /// **Total at B2 and B5, **Sum at D3.
-const std::string kSheet = R"(<sheetFormatPr defaultRowHeight="13.5"/><sheetData>)"
-                           R"(<row r="2"><c r="B2" t="s"><v>0</v></c></row>)"
-                           R"(<row r="3"><c r="D3" t="s"><v>1</v></c></row>)"
-                           R"(<row r="5"><c r="B5" t="s"><v>0</v></c></row></sheetData>)";
-const Parts kVariables = {{kStringsPart, Root("sst", "<si><t>**Total</t></si><si><t>**Sum</t></si>")}};
+const std::string kListSheet = R"(<sheetFormatPr defaultRowHeight="13.5"/><sheetData>)"
+                               R"(<row r="2"><c r="B2" t="s"><v>0</v></c></row>)"
+                               R"(<row r="3"><c r="D3" t="s"><v>1</v></c></row>)"
+                               R"(<row r="5"><c r="B5" t="s"><v>0</v></c></row></sheetData>)";
+const Parts kListVariables = {{kStringsPart, Root("sst", "<si><t>**Total</t></si><si><t>**Sum</t></si>")}};
 
-using Cells = std::set<std::pair<int, int>>;
+using ListCells = std::set<std::pair<int, int>>;
 
 struct ListCase {
     const char* expression;
     int dx, dy;  ///< as Cell takes them
     xlErrorNo error;
     /// Column and row of each cell written; none when the write fails.
-    Cells written;
+    ListCells written;
 };
 
-const ListCase kCases[] = {
+const ListCase kLists[] = {
     {"A1,C3", 0, 0, xlErrorNo::None, {{0, 0}, {2, 2}}},
     {"B2_[1:2]", 0, 0, xlErrorNo::None, {{2, 3}}},
     // Each area with a suffix of its own takes it.
@@ -48,10 +48,10 @@ const ListCase kCases[] = {
 
 class CellLists : public BookTest {
 protected:
-    void SetUp() override { ASSERT_EQ(Open(kSheet, kVariables), 0); }
+    void SetUp() override { ASSERT_EQ(Open(kListSheet, kListVariables), 0); }
 
-    Cells Written() {
-        Cells cells;
+    ListCells Written() {
+        ListCells cells;
         for (const ReadCell& cell : AllCells(report))
             if ((cell.kind == 2 && cell.number == 7) || (cell.kind == 3 && cell.integer == 7)) {
                 cells.emplace(cell.col, cell.row);
@@ -61,9 +61,9 @@ protected:
 };
 
 TEST_F(CellLists, AreWrittenWholeEachAreaWithItsOffset) {
-    for (const ListCase& c : kCases) {
+    for (const ListCase& c : kLists) {
         SCOPED_TRACE(c.expression);
-        ASSERT_EQ(Open(kSheet, kVariables), 0);
+        ASSERT_EQ(Open(kListSheet, kListVariables), 0);
         report.Cell(c.expression, c.dx, c.dy).set_Double(7);
         EXPECT_EQ(report.get_ErrorNo(), c.error);
         EXPECT_EQ(Written(), c.written);
@@ -71,12 +71,12 @@ TEST_F(CellLists, AreWrittenWholeEachAreaWithItsOffset) {
 }
 
 /// A writer of the selection.
-struct Writer {
+struct ListWriter {
     const char* name;
     std::function<void(DavoVodu&)> write;
 };
 
-const Writer kWriters[] = {
+const ListWriter kListWriters[] = {
     {"set_Str", [](DavoVodu& r) { r.set_Str("x"); }},
     {"set_Value", [](DavoVodu& r) { r.set_Value(Value{std::string("=1+1")}); }},
     {"set_BackColor",
@@ -99,7 +99,7 @@ TEST_F(CellLists, ThatFailWriteNothingWithAnyWriter) {
     report.CloseBook(true);
     const Parts before = ReadParts(untouched);
 
-    for (const Writer& writer : kWriters) {
+    for (const ListWriter& writer : kListWriters) {
         for (const char* expression : {"A1:B2,C3_[1:1],D4,**Missing", "A1:B2,**Total,D4_[0:-1],F6_[0:-9]"}) {
             SCOPED_TRACE(std::string(writer.name) + " at " + expression);
             ASSERT_EQ(report.OpenBook(saved, source), 0);

@@ -13,16 +13,17 @@ constexpr const char* kDataSheet = "xl/worksheets/sheet1.xml";
 constexpr const char* kOtherSheet = "xl/worksheets/sheet2.xml";
 
 /// Each has the sheets Data and Other, with a name and a formula that point at each.
-const char* const kBooks[] = {"sheets-sharing-an-id", "sheets-without-ids", "sheet-ids-that-are-no-numbers"};
+const char* const kBooksWithoutOwnIds[] = {"sheets-sharing-an-id", "sheets-without-ids",
+                                           "sheet-ids-that-are-no-numbers"};
 
 /// Of each sheet element, the name and "sheetId" (or "-" when it has none), in tab order.
-using Ids = std::vector<std::pair<std::string, std::string>>;
+using StatedSheetIds = std::vector<std::pair<std::string, std::string>>;
 
-Ids StatedIds(const std::string& workbook) {
+StatedSheetIds StatedIds(const std::string& workbook) {
     static const std::regex sheet(R"(<sheet\b[^>]*>)");
     static const std::regex name(R"(\bname="([^"]*)\")");
     static const std::regex id(R"(\bsheetId="([^"]*)\")");
-    Ids ids;
+    StatedSheetIds ids;
     for (auto it = std::sregex_iterator(workbook.begin(), workbook.end(), sheet);
          it != std::sregex_iterator(); ++it) {
         const std::string element = it->str();
@@ -34,20 +35,20 @@ Ids StatedIds(const std::string& workbook) {
 }
 
 /// What a part of a saved book must hold.
-struct Holding {
+struct PartHolding {
     const char* part;
     const char* text;
 };
 
 /// One operation on one of the two sheets; `kept` is what refers to the other one, and to the one acted on
 /// as the operation changes it.
-struct Operation {
+struct SheetOperation {
     const char* name;
     void (*act)(DavoVodu&);
-    std::vector<Holding> kept;
+    std::vector<PartHolding> kept;
 };
 
-const Operation kOperations[] = {
+const SheetOperation kSheetOperations[] = {
     {"rename Other",
      [](DavoVodu& r) {
          r.set_SheetNo(1);
@@ -92,8 +93,8 @@ const Operation kOperations[] = {
 
 class SheetIds : public BookTest {
 protected:
-    /// Opens one of kBooks; gives the sheet ids that it states.
-    Ids OpenUnusual(const char* book) {
+    /// Opens one of kBooksWithoutOwnIds; gives the sheet ids that it states.
+    StatedSheetIds OpenUnusual(const char* book) {
         report.CloseBook(false);
         MakeUnusualBook(source, book);
         EXPECT_EQ(report.OpenBook(saved, source), 0) << book;
@@ -110,8 +111,8 @@ protected:
 };
 
 TEST_F(SheetIds, ThatAreNotEachSheetsOwnKeepTheReferencesToTheSheetNotActedOn) {
-    for (const char* book : kBooks) {
-        for (const Operation& operation : kOperations) {
+    for (const char* book : kBooksWithoutOwnIds) {
+        for (const SheetOperation& operation : kSheetOperations) {
             SCOPED_TRACE(std::string(book) + ", " + operation.name);
             const auto stated = OpenUnusual(book);
             operation.act(report);
@@ -122,7 +123,7 @@ TEST_F(SheetIds, ThatAreNotEachSheetsOwnKeepTheReferencesToTheSheetNotActedOn) {
 
             // The sheets that are left state the ids that they were read with.
             for (const auto& [name, id] : StatedIds(ReadPart(saved, kWorkbookPart))) {
-                const auto read = std::ranges::find(stated, id, &Ids::value_type::second);
+                const auto read = std::ranges::find(stated, id, &StatedSheetIds::value_type::second);
                 EXPECT_NE(read, stated.end()) << name << " has the id " << id;
             }
         }
@@ -130,7 +131,7 @@ TEST_F(SheetIds, ThatAreNotEachSheetsOwnKeepTheReferencesToTheSheetNotActedOn) {
 }
 
 TEST_F(SheetIds, OfNewSheetsAreNumbersThatNoOtherSheetStates) {
-    for (const char* book : kBooks) {
+    for (const char* book : kBooksWithoutOwnIds) {
         SCOPED_TRACE(book);
         const auto stated = OpenUnusual(book);
         report.AddSheet(1, -1);
@@ -138,13 +139,13 @@ TEST_F(SheetIds, OfNewSheetsAreNumbersThatNoOtherSheetStates) {
         report.AddSheet(1, 0);
         EXPECT_EQ(Error(), 0);
         Saved();
-        const Ids ids = StatedIds(ReadPart(saved, kWorkbookPart));
+        const StatedSheetIds ids = StatedIds(ReadPart(saved, kWorkbookPart));
         ASSERT_EQ(ids.size(), 5u);
         EXPECT_EQ(ids[1], stated[0]);
         EXPECT_EQ(ids[2], stated[1]);
-        for (const auto& [name, id] : Ids{ids[0], ids[3], ids[4]}) {
+        for (const auto& [name, id] : StatedSheetIds{ids[0], ids[3], ids[4]}) {
             EXPECT_GT(std::atoi(id.c_str()), 0) << name;
-            EXPECT_EQ(std::ranges::count(ids, id, &Ids::value_type::second), 1) << name;
+            EXPECT_EQ(std::ranges::count(ids, id, &StatedSheetIds::value_type::second), 1) << name;
         }
         // The copy's formula points at the sheet that its source's pointed at.
         const Parts parts = ReadParts(saved);
@@ -161,8 +162,8 @@ TEST_F(SheetIds, OfNewSheetsAreNumbersThatNoOtherSheetStates) {
 class SheetIdsJudged : public SheetIds {};
 
 TEST_F(SheetIdsJudged, LeaveNoFaultInTheBookThatItDidNotHave) {
-    for (const char* book : kBooks) {
-        for (const Operation& operation : kOperations) {
+    for (const char* book : kBooksWithoutOwnIds) {
+        for (const SheetOperation& operation : kSheetOperations) {
             SCOPED_TRACE(std::string(book) + ", " + operation.name);
             OpenUnusual(book);
             operation.act(report);
