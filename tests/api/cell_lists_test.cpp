@@ -3,6 +3,8 @@
 #include <set>
 
 #include "support/book_test.h"
+#include "support/judges.h"
+#include "support/parsed_parts.h"
 
 namespace tabrix::test {
 namespace {
@@ -129,6 +131,25 @@ TEST_F(CellLists, SetNoDefaultSizeWhereTheSheetHasNone) {
     report.Cell("A1,B:B").set_RowHeight(30);
     EXPECT_EQ(report.get_ErrorNo(), xlErrorNo::WriteFailed);
     EXPECT_FALSE(Holds(Saved(), "<row"));
+}
+
+using CellListsJudged = CellLists;
+
+TEST_F(CellListsJudged, LeaveASoundBookWhetherTheyAreWrittenOrRefused) {
+    SKIP_WITHOUT_SHARED();
+    for (const ListWriter& writer : kListWriters) {
+        SCOPED_TRACE(writer.name);
+        ASSERT_EQ(Open(kListSheet, kListVariables), 0);
+        report.Cell("**Total_[1:0],**Sum_[0:1],A7:B8_[2:2]");
+        writer.write(report);
+        EXPECT_EQ(report.get_ErrorNo(), xlErrorNo::None);
+        report.Cell("A1:B2,**Total,D4_[0:-1],F6_[0:-9]");
+        writer.write(report);
+        EXPECT_NE(report.get_ErrorNo(), xlErrorNo::None);
+        Saved();
+        EXPECT_EQ(CheckPackage(saved, source), "");
+        EXPECT_EQ(UnparsedParts(saved), "");
+    }
 }
 
 }  // namespace
