@@ -3,7 +3,9 @@
 #include <iconv.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
+#include <cstdint>
 #include <new>
 
 namespace tabrix {
@@ -20,7 +22,8 @@ public:
     Converter(const Converter&) = delete;
     Converter& operator=(const Converter&) = delete;
 
-    explicit operator bool() const { return m_handle != reinterpret_cast<iconv_t>(-1); }
+    /// iconv_open gives (iconv_t)-1 when it fails.
+    explicit operator bool() const { return std::bit_cast<std::intptr_t>(m_handle) != -1; }
     iconv_t Handle() const { return m_handle; }
 
 private:

@@ -28,7 +28,7 @@ std::string ReadAll(CKesXml& xml) {
 /// document tree holds.
 std::string Read(std::string_view bytes) {
     CKesXml whole;
-    const std::string tokens = whole.SetBuffer(bytes) ? ReadAll(whole) : "refused";
+    std::string tokens = whole.SetBuffer(bytes) ? ReadAll(whole) : "refused";
 
     CKesXml pieces;
     std::string_view rest = bytes;
