@@ -590,9 +590,11 @@ public:
     bool get_ChangeRefSheetAddress();
     void set_ChangeRefSheetAddress(bool on);
 
-    /// The book's default font. 34 unless the name has 1 to 32 characters.
+    /// The book's default font. 34 unless the name has 1 to 32 characters; 33, changing nothing, where the
+    /// book's styles can't be read.
     void set_DefFontName(Text name);
-    /// Its size in points, which also sets the current sheet's default row height. 34 outside 1 to 409.
+    /// Its size in points, which also sets the current sheet's default row height. 34 outside 1 to 409; 33 as
+    /// above.
     void set_DefFontPoint(double size);
 
     /// The last row of the current sheet that has a value, with the column that `endPoint` asks for. 35 and

@@ -183,6 +183,24 @@ TEST_F(MissingStyles, ABookThatIsNotFormattedKeepsItsStylesAsTheyWere) {
     }
 }
 
+TEST_F(MissingStyles, ThatCantBeReadAreNotReplacedAndSayWhy) {
+    const std::string unreadable = Root("styleSheet", "<fonts count=\"1\"><font>");
+    ASSERT_EQ(Open("<sheetData/>", {{kStylesPart, unreadable}}), 0);
+    const auto width = report.GetDefColWidth();
+    for (const auto& [name, set] : std::initializer_list<std::pair<const char*, std::function<void()>>>{
+             {"bold", [&] { report.set_FontStyle(xlFontStyle::Bold); }},
+             {"default font name", [&] { report.set_DefFontName("Arial"); }},
+             {"default font size", [&] { report.set_DefFontPoint(20); }}}) {
+        report.set_Str(name);
+        ASSERT_EQ(Error(), 0);
+        set();
+        EXPECT_EQ(Error(), 33) << name;
+    }
+    EXPECT_EQ(report.GetDefColWidth(), width);
+    Saved();
+    EXPECT_EQ(ReadPart(saved, kStylesPart), unreadable);
+}
+
 TEST_F(MissingStyles, TheDefaultFontSetsTheWidths) {
     const std::tuple<const char*, int, int> cases[] = {{"without-styles", 8, 2304},
                                                        {"styles-with-only-number-formats", 8, 2304},

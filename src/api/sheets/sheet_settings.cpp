@@ -88,7 +88,7 @@ void DavoVodu::set_ChangeRefSheetAddress(bool on) {
 void DavoVodu::set_DefFontName(Text name) {
     const auto book = m_state->EditBook();
     if (!book || !m_state->IsValidString(name, kMaxFontNameLength)) return;
-    book->SetDefaultFont(name.View(), 0);
+    if (!m_state->Require(book->SetDefaultFont(name.View(), 0), xlErrorNo::AttributeRefused)) return;
     tagBOOKINFO& record = *m_state->m_pBookInfo;
     record.defaultColumnWidth = record.defaultCharWidth = 0;
 }
@@ -96,7 +96,7 @@ void DavoVodu::set_DefFontName(Text name) {
 void DavoVodu::set_DefFontPoint(double size) {
     const auto book = m_state->EditBook();
     if (!book || !m_state->Require(IsFontSize(size), xlErrorNo::InvalidArgument)) return;
-    book->SetDefaultFont({}, size);
+    if (!m_state->Require(book->SetDefaultFont({}, size), xlErrorNo::AttributeRefused)) return;
     tagBOOKINFO& record = *m_state->m_pBookInfo;
     record.defaultFontSize = size;
     record.SetDefaultWidth();
