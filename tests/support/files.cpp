@@ -46,8 +46,16 @@ std::string SharedFolder() {
     return folder ? folder : "";
 }
 
+bool HasSharedFolder(std::string_view what) {
+    if (!SharedFolder().empty()) return true;
+    ADD_FAILURE() << "this test needs " << what << " and TABRIX_SHARED is not set: a suite whose name holds "
+                  << "\"Judged\" is skipped without it, and any other test begins with SKIP_WITHOUT_SHARED()";
+    return false;
+}
+
 std::vector<std::string> Corpus(std::string_view folder) {
     std::vector<std::string> paths;
+    if (!HasSharedFolder("the real workbooks")) return paths;
     for (const auto& entry : fs::directory_iterator(fs::path(SharedFolder()) / "corpus" / folder)) {
         if (entry.path().extension().string().starts_with(".xls")) paths.push_back(entry.path());
     }

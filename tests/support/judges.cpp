@@ -9,6 +9,7 @@ namespace tabrix::test {
 namespace {
 
 std::string Judge(const std::vector<std::string>& command) {
+    if (!HasSharedFolder("the judges")) return "no judge runs without TABRIX_SHARED";
     const Output output = RunProgram(command);
     return output.status == 0 ? "" : output.text + "exit status " + std::to_string(output.status);
 }

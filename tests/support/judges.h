@@ -4,7 +4,8 @@
 #include <vector>
 
 // Outside programs that judge what we write. They need TABRIX_SHARED. A test that calls one has "Judged" in
-// its suite's name, which keeps it out of the runs under a sanitizer.
+// its suite's name, which skips it where the folder is not set and keeps it out of the runs under a
+// sanitizer; called without the folder, a judge records a failure that says so.
 namespace tabrix::test {
 
 struct Output {

@@ -1,5 +1,6 @@
 #include "support/parsed_parts.h"
 
+#include "support/files.h"
 #include "support/judges.h"
 
 namespace tabrix::test {
@@ -16,6 +17,7 @@ with zipfile.ZipFile(sys.argv[1]) as book:
             except etree.XMLSyntaxError as error:
                 print(name, error)
 )";
+    if (!HasSharedFolder("python3-lxml, which ./dev installs with the judges")) return "lxml is not at hand";
     const Output output = RunProgram({"/usr/bin/python3", "-c", kScript, path});
     return output.status == 0 ? output.text : output.text + "exit status " + std::to_string(output.status);
 }
