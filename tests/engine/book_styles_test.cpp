@@ -265,7 +265,7 @@ TEST_F(MissingStylesJudged, AreSoundAndOtherReadersSeeTheFormats) {
         EXPECT_EQ(CheckPackage(saved, source), "");
         const Output read = RunProgram({"/usr/bin/python3", "-W", "ignore", "-c", R"(
 import sys, openpyxl
-sheet = openpyxl.load_workbook(sys.argv[1]).active
+sheet = openpyxl.load_workbook(open(sys.argv[1], "rb"), read_only=True).active
 for name in ("A1", "A2"):
     cell = sheet[name]
     print(name, cell.font.b, cell.fill.fgColor.rgb, cell.border.top.style, cell.number_format,
