@@ -237,6 +237,7 @@ TEST_F(SheetIdsJudged, BeyondTheRangeOfAnIntLeaveNoFaultInTheCalculationChain) {
 }
 
 TEST_F(SheetIdsJudged, LeaveNoFaultInTheBookThatItDidNotHave) {
+    SKIP_WITHOUT_SHARED();
     for (const char* book : kBooksWithoutOwnIds) {
         for (const SheetOperation& operation : kSheetOperations) {
             SCOPED_TRACE(std::string(book) + ", " + operation.name);
