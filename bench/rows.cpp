@@ -41,5 +41,28 @@ const Workload kDetails("details", [](DavoVodu& report, const Job& job) {
     Save(report);
 });
 
+/// The first row of "details", for a sheet to copy from.
+const Workload kDetailRow("detail-row", [](DavoVodu& report, const Job& job) {
+    Create(report, job);
+    report.Cell("A1").set_Str("item");
+    report.Cell("A1:C1").set_Joint(true);
+    report.Cell("D1:E1").set_Long(3);
+    report.Cell("F1").set_Func("D1*E1");
+    Save(report);
+});
+
+/// Copies the first row of the input down, each copy from the first row, or from the row before.
+void CopyRowDown(DavoVodu& report, const Job& job, bool chained) {
+    Open(report, job);
+    for (int row = 1; row < job.size; ++row) report.RowCopy(chained ? row - 1 : 0, row);
+    Expect(report.GetfMCellCnt() == job.size, "the merged ranges");
+    Save(report);
+}
+
+const Workload kCopiedRows("copied-rows",
+                           [](DavoVodu& report, const Job& job) { CopyRowDown(report, job, false); });
+const Workload kChainedRows("chained-rows",
+                            [](DavoVodu& report, const Job& job) { CopyRowDown(report, job, true); });
+
 }  // namespace
 }  // namespace bench

@@ -16,17 +16,22 @@ from functools import cache
 SIZES = {"write": 100_000, "read": 100_000, "edit": 100_000, "style": 20_000, "report": 500, "insert": 10_000}
 # The same work done another way, and the workload to compare it with.
 VARIANTS = {"write-columns": "write", "write-upwards": "write", "write-a1": "write", "read-cells": "read",
-            "style-cells": "style", "read-descending": "read-rows"}
+            "style-cells": "style", "read-descending": "read-rows", "chained-rows": "copied-rows"}
 # The usual way of those that are only measured against another way. "read-rows" reads 24 rows of this width.
-VARIANT_SIZES = SIZES | {"read-rows": 16_384}
+VARIANT_SIZES = SIZES | {"read-rows": 16_384, "copied-rows": 16_000}
 # Run at this size and at four times it.
 GROWTH = {"write": 100_000, "strings": 250_000, "distinct-styles": 15_000, "formulas": 50_000, "merges": 50_000,
           "variables": 50_000, "details": 25_000, "pictures": 4_000, "sheets": 500, "read-descending": 4_096}
 # The workload that makes another's input. The yardstick makes those that it can.
 INPUTS = {"read": "write", "read-cells": "write", "edit": "write", "report": "invoice", "sheets": "invoice",
-          "insert": "formulas", "variables": "markers", "read-rows": "full-rows", "read-descending": "full-rows"}
+          "insert": "formulas", "variables": "markers", "read-rows": "full-rows", "read-descending": "full-rows",
+          "copied-rows": "detail-row", "chained-rows": "detail-row"}
 # Those whose input gives the cells of each row from right to left, as some writers do.
 DESCENDING = {"read-descending"}
+# Marks the rows and cells of a sheet with an attribute of a namespace that its root lets a reader ignore.
+IGNORABLE = ('xmlns:mc="http://schemas.openxmlformats.org/markup-compatibility/2006" '
+             'xmlns:q="urn:example:q" mc:Ignorable="q"')
+MARKED = re.compile(r"<(row|c)\b")
 FULL_ROWS = 24
 PEER_INPUTS = {"write", "invoice", "formulas"}
 INSERTED_ROWS = 200
@@ -72,6 +77,17 @@ def rezip(path, out, descending):
             target.writestr(item.filename, data)
 
 
+def mark_ignorable(path, out):
+    """Writes the book again, its sheets' rows and cells marked in a namespace that a reader may ignore."""
+    with zipfile.ZipFile(path) as source, zipfile.ZipFile(out, "w", zipfile.ZIP_DEFLATED, compresslevel=1) as target:
+        for item in source.infolist():
+            data = source.read(item)
+            if item.filename.startswith("xl/worksheets/sheet"):
+                text = data.decode().replace("<worksheet ", f"<worksheet {IGNORABLE} ", 1)
+                data = MARKED.sub(r'<\1 q:mark="kept"', text).encode()
+            target.writestr(item.filename, data)
+
+
 def check_sums(figures, rows, added_text=""):
     numbers, text = written_sums(rows)
     expect(abs(figures["numbers"] - numbers) < 1e-9 * numbers + 1, "the sum of the numbers")
@@ -102,9 +118,17 @@ class Bench:
         rezip(self.input("full-rows", size), path, descending)
         return path
 
+    @cache
+    def ignorable_input(self, maker):
+        path = f"{self.folder}/{maker}-ignorable.xlsx"
+        mark_ignorable(self.input(maker, 1), path)
+        return path
+
     def measure(self, name, size):
         if INPUTS.get(name) == "full-rows":
             source = self.rows_input(size, name in DESCENDING)
+        elif INPUTS.get(name) == "detail-row":
+            source = self.ignorable_input(INPUTS[name])
         else:
             source = self.input(INPUTS.get(name), size)
         figures = self.median(self.program, name, size, source, self.output)
@@ -118,6 +142,12 @@ class Bench:
             check_sums(figures, size)
         elif name.startswith("write") or name == "edit":
             check_sums(run(self.program, "read", size, self.output, ""), size, "edited" if name == "edit" else "")
+        elif INPUTS.get(name) == "detail-row":
+            sheet = zipfile.ZipFile(self.output).read("xl/worksheets/sheet1.xml").decode()
+            expect(f'<c r="F{size}" q:mark="kept"><f>D{size}*E{size}</f>' in sheet, "a copied formula")
+            row = zipfile.ZipFile(self.ignorable_input(INPUTS[name])).read("xl/worksheets/sheet1.xml").decode()
+            marks = sheet.count('q:mark="kept"') == row.count('q:mark="kept"') * size
+            expect(marks and 'Ignorable="q q' not in sheet, "the copied marks")
         elif name == "insert":
             last = size + INSERTED_ROWS
             sheet = zipfile.ZipFile(self.output).read("xl/worksheets/sheet1.xml").decode()

@@ -32,8 +32,11 @@ public:
     bool IsVisible() const;
     /// "visible", "hidden", "veryHidden", or empty.
     const std::string& GetSheetState() const { return m_element.m_state; }
+    /// The number that the file states as its "sheetId", which may lie beyond the range of SheetId.
+    std::optional<std::int64_t> StatedSheetId() const { return m_element.StatedSheetId(); }
     /// The key by which formulas and the book name this sheet, no other sheet's. It is the "sheetId" that the
-    /// file states, unless that is missing or an earlier sheet states it too; the file keeps what it states.
+    /// file states, unless that is missing, is no number that an int holds, or an earlier sheet states it
+    /// too; the file keeps what it states.
     int SheetId() const { return m_sheetId; }
     /// Whether the file names this sheet, and no other, by SheetId, as the calculation chain and other parts
     /// refer to sheets.

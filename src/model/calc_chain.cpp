@@ -46,13 +46,24 @@ void CT_calcChain::ReadXml(CKesXml& xml) {
     Sort();
 }
 
+namespace {
+
+/// The id that an entry's "i" gives, or -1, which keys no sheet, for one beyond the range of an int: the
+/// nearest int is another sheet's id, if any.
+int NamedSheetId(std::string_view text) {
+    const std::int64_t id = ToInt64(text);
+    return id >= INT32_MIN && id <= INT32_MAX ? static_cast<int>(id) : -1;
+}
+
+}  // namespace
+
 /// An entry without a sheet id belongs to the sheet of the entry before it.
 void CT_calcChain::ReadEntry(const CKesXml& xml, int& sheetId) {
     std::optional<CellRef> cell;
     C2_c entry;
     for (const auto& [name, value] : xml.Token().attributes) {
         if (name == "r" || name == "ref") cell = A1toXY(value);
-        if (name == "i" && ToInt(value) != 0) sheetId = ToInt(value);
+        if (name == "i" && ToInt64(value) != 0) sheetId = NamedSheetId(value);
         if (name == "a") entry.array = ToBool(value);
         if (name == "l") entry.newLevel = ToBool(value);
         if (name == "t") entry.newThread = ToBool(value);

@@ -6,8 +6,13 @@
 
 namespace tabrix {
 
+std::optional<std::int64_t> CT_sheet::StatedSheetId() const {
+    return ParseInt64(m_sheetId);
+}
+
 int CT_sheet::SheetId() const {
-    return ToInt(m_sheetId, -1);
+    const std::optional<std::int64_t> stated = StatedSheetId();
+    return stated && *stated >= 0 && *stated <= INT32_MAX ? static_cast<int>(*stated) : -1;
 }
 
 void CT_sheets::AfterRead() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "model/defined_names.h"
 
 namespace tabrix {
@@ -39,7 +42,10 @@ struct CT_bookViews : CXlsxBase {
 struct CT_sheet : CXlsxBase {
     std::string m_name, m_sheetId, m_state, m_rId;
 
-    /// -1 when it has none.
+    /// The number that "sheetId" states, white space aside; none for a text that is no whole number.
+    std::optional<std::int64_t> StatedSheetId() const;
+    /// As StatedSheetId, where that is an int that is not negative; -1 for any other, which no int can stand
+    /// for in place of the text.
     int SheetId() const;
     /// Under whichever prefix the file gives the relationships' namespace.
     std::string_view RelationshipId() { return GetAttributeByLocalName("id"); }

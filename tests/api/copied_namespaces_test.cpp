@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <regex>
+#include <set>
+#include <sstream>
 
 #include "support/book_test.h"
 #include "support/judges.h"
+#include "support/parsed_parts.h"
 
 namespace tabrix::test {
 namespace {
@@ -141,6 +145,89 @@ TEST_F(CopiedNamespacesJudged, ASnapshotOfCopiedRowsDeclaresThem) {
     report.CloseDocument();
     EXPECT_EQ(Error(), 0);
     ExpectCopied(kRoads[0], page);
+}
+
+/// Its first sheet ignores "q"; its second ignores the same namespace under the prefix "p", so that what is
+/// copied there from the first declares "q" and lists it itself.
+constexpr const char* kTwoPrefixesBook = "a-namespace-ignored-under-two-prefixes";
+constexpr int kLinks = 20;
+
+/// Copies that are each made from the one before, after the first has come from the first sheet.
+struct Chain {
+    const char* name;
+    void (*copy)(DavoVodu&);
+    /// The cell of the second sheet that the last copy of A1 lies in.
+    const char* last;
+};
+
+const Chain kChains[] = {
+    {"cells",
+     [](DavoVodu& r) {
+         r.Cell("A1:B1").Copy("");
+         r.set_SheetNo(1);
+         r.Pos(0, 1).Paste();
+         for (int row = 1; row <= kLinks; ++row) {
+             r.Pos(0, row, 1, row).Copy("");
+             r.Pos(0, row + 1).Paste();
+         }
+     },
+     "A22"},
+    {"rows",
+     [](DavoVodu& r) {
+         r.RowCopyEx(1, 0, 1, 1);
+         r.set_SheetNo(1);
+         for (int row = 1; row <= kLinks; ++row) r.RowCopy(row, row + 1);
+     },
+     "A22"},
+    {"columns",
+     [](DavoVodu& r) {
+         r.ColumnCopy(0, -1);
+         r.set_SheetNo(1);
+         r.ColumnPaste(1);
+         for (int column = 1; column <= kLinks; ++column) r.ColumnCopy(column, column + 1);
+     },
+     "V1"},
+};
+
+/// Each prefix that an "Ignorable" attribute of a part lists more than once, with the part.
+std::string RepeatedIgnorablePrefixes(const std::string& path) {
+    static const std::regex list(R"re(\s[A-Za-z_][\w.-]*:Ignorable="([^"]*)")re");
+    std::string repeated;
+    for (const auto& [name, content] : ReadParts(path)) {
+        if (!name.ends_with(".xml") && !name.ends_with(".rels")) continue;
+        for (auto it = std::sregex_iterator(content.begin(), content.end(), list);
+             it != std::sregex_iterator(); ++it) {
+            std::set<std::string> seen;
+            std::istringstream words((*it)[1].str());
+            bool twice = false;
+            for (std::string word; words >> word;) twice = !seen.insert(word).second || twice;
+            if (twice) repeated += name + ":" + it->str() + '\n';
+        }
+    }
+    return repeated;
+}
+
+TEST_F(CopiedNamespacesJudged, CopiesOfCopiesListEachIgnorablePrefixOnce) {
+    SKIP_WITHOUT_SHARED();
+    MakeUnusualBook(source, kTwoPrefixesBook);
+    for (const Chain& chain : kChains) {
+        SCOPED_TRACE(chain.name);
+        const std::string path = scratch.Path(std::string(chain.name) + ".xlsx");
+        ASSERT_EQ(report.OpenBook(path, source), 0);
+        chain.copy(report);
+        EXPECT_EQ(Error(), 0);
+        report.CloseBook(true);
+
+        EXPECT_EQ(RepeatedIgnorablePrefixes(path), "");
+        EXPECT_EQ(UnparsedParts(path), "");
+        EXPECT_EQ(CheckPackage(path, source), "");
+        // The last copy is as ignorable where it lies as the first.
+        const std::string found = Check(path);
+        EXPECT_TRUE(Holds(found, kSecondSheet + " A1 {urn:example:q}kind=native ignorable\n"));
+        EXPECT_TRUE(
+            Holds(found, kSecondSheet + ' ' + chain.last + " {urn:example:q}kind=number ignorable\n"));
+        EXPECT_FALSE(Holds(found, "not ignorable")) << found;
+    }
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
-// Books whose sheets state no "sheetId", one that is no number, or one id for two sheets.
+// Books whose sheets state no "sheetId", one that is no number, one beyond the range of an int, or one id for
+// two sheets.
 #include <algorithm>
 #include <regex>
 
 #include "platform/xml_document.h"
 #include "support/book_test.h"
 #include "support/judges.h"
+#include "support/parsed_parts.h"
 
 namespace tabrix::test {
 namespace {
@@ -12,9 +14,16 @@ namespace {
 constexpr const char* kDataSheet = "xl/worksheets/sheet1.xml";
 constexpr const char* kOtherSheet = "xl/worksheets/sheet2.xml";
 
-/// Each has the sheets Data and Other, with a name and a formula that point at each.
+/// Each has the sheets Data and Other, with a name and a formula that point at each; Data's id, and in some
+/// Other's too, is not its own.
 const char* const kBooksWithoutOwnIds[] = {"sheets-sharing-an-id", "sheets-without-ids",
-                                           "sheet-ids-that-are-no-numbers"};
+                                           "sheet-ids-that-are-no-numbers", "a-sheet-id-beyond-an-int",
+                                           "sheet-ids-at-and-beyond-the-end-of-an-int"};
+
+/// Data states 4294967295, and Other an id of its own: 2, or 2147483647, the highest that an int holds. The
+/// calculation chain lists B1 of both, the one of Data by 4294967295.
+const char* const kBooksWithIdsBeyondAnInt[] = {"a-sheet-id-beyond-an-int",
+                                                "sheet-ids-at-and-beyond-the-end-of-an-int"};
 
 /// Of each sheet element, the name and "sheetId" (or "-" when it has none), in tab order.
 using StatedSheetIds = std::vector<std::pair<std::string, std::string>>;
@@ -101,6 +110,15 @@ protected:
         return StatedIds(ReadPart(source, kWorkbookPart));
     }
 
+    /// Gives each sheet a formula more.
+    void AddFormulas() {
+        for (const int sheet : {0, 1}) {
+            report.set_SheetNo(sheet);
+            report.Cell("C1").set_Func("A1*3");
+        }
+        EXPECT_EQ(Error(), 0);
+    }
+
     void ExpectEveryPartParses() {
         for (const auto& [name, content] : ReadParts(saved)) {
             if (name.ends_with(".xml") || name.ends_with(".rels")) {
@@ -159,9 +177,67 @@ TEST_F(SheetIds, OfNewSheetsAreNumbersThatNoOtherSheetStates) {
     }
 }
 
+/// The cells that the calculation chain of a book lists, each with the id that names its sheet.
+std::vector<std::string> ChainedCells(const Parts& parts) {
+    static const std::regex entry(R"re(<c\b[^>]*?\br="([A-Z]+[0-9]+)"([^>]*)>)re");
+    static const std::regex sheet(R"re(\bi="([^"]*)")re");
+    std::vector<std::string> cells;
+    for (const auto& [name, content] : parts) {
+        if (!Holds(content, "<calcChain")) continue;
+        std::string sheetId = "0";
+        for (auto it = std::sregex_iterator(content.begin(), content.end(), entry);
+             it != std::sregex_iterator(); ++it) {
+            std::smatch found;
+            const std::string rest = (*it)[2].str();
+            if (std::regex_search(rest, found, sheet)) sheetId = found[1].str();
+            cells.push_back(sheetId + ' ' + (*it)[1].str());
+        }
+    }
+    std::ranges::sort(cells);
+    return cells;
+}
+
+TEST_F(SheetIds, BeyondTheRangeOfAnIntNameNoSheetInTheCalculationChain) {
+    for (const char* book : kBooksWithIdsBeyondAnInt) {
+        SCOPED_TRACE(book);
+        const StatedSheetIds stated = OpenUnusual(book);
+        AddFormulas();
+        Saved();
+        // Other's formulas are listed by its id, and Data's by none: no int is 4294967295.
+        const std::string& other = stated[1].second;
+        EXPECT_EQ(ChainedCells(ReadParts(saved)), (std::vector<std::string>{other + " B1", other + " C1"}));
+        EXPECT_EQ(StatedIds(ReadPart(saved, kWorkbookPart)), stated);
+        ExpectEveryPartParses();
+    }
+}
+
+TEST_F(SheetIds, BeyondTheRangeOfAnIntStillNameTheSheetInAView) {
+    // The book's view shows Data by 4294967295; deleting a sheet leaves it, as Data is still there.
+    OpenUnusual(kBooksWithIdsBeyondAnInt[0]);
+    report.AddSheet(1, -1);
+    report.set_ActiveSheet(1);
+    report.DelSheet(2, 1);
+    EXPECT_EQ(Error(), 0);
+    Saved();
+    EXPECT_TRUE(Holds(ReadPart(saved, kWorkbookPart), R"(activeSheetId="4294967295")"));
+}
+
 class SheetIdsJudged : public SheetIds {};
 
+TEST_F(SheetIdsJudged, BeyondTheRangeOfAnIntLeaveNoFaultInTheCalculationChain) {
+    SKIP_WITHOUT_SHARED();
+    for (const char* book : kBooksWithIdsBeyondAnInt) {
+        SCOPED_TRACE(book);
+        OpenUnusual(book);
+        AddFormulas();
+        Saved();
+        EXPECT_EQ(CheckPackage(saved, source), "");
+        EXPECT_EQ(UnparsedParts(saved), "");
+    }
+}
+
 TEST_F(SheetIdsJudged, LeaveNoFaultInTheBookThatItDidNotHave) {
+    SKIP_WITHOUT_SHARED();
     for (const char* book : kBooksWithoutOwnIds) {
         for (const SheetOperation& operation : kSheetOperations) {
             SCOPED_TRACE(std::string(book) + ", " + operation.name);

@@ -67,6 +67,28 @@ TEST(Element, EditsAndCopiesCarryPresentValues) {
         R"(relationships"/><item val="new"/><mc:AlternateContent xmlns:mc="m"><c><last/></c></mc:AlternateContent></s>)");
 }
 
+TEST(Element, ACopyOfACopyDeclaresAndListsNothingMoreThanTheCopy) {
+    Sample sample;
+    Read(sample,
+         R"(<s xmlns:mc="http://schemas.openxmlformats.org/markup-compatibility/2006" xmlns:q="urn:q" )"
+         R"(xmlns:u="urn:u" xmlns:w="urn:w" mc:Ignorable="q w"><item q:a="1" u:b="2" mc:MustUnderstand="u" )"
+         R"(mc:ProcessContent="w:x"><w:x q:c="3"/></item><item mc:Ignorable="q" q:a="1"/></s>)");
+    const NamespaceScope scope = NamespaceScope::Within(sample);
+    for (CT_COMMON_has_val_only* item : sample.m_items) {
+        CT_COMMON_has_val_only copy, copyOfCopy;
+        copy.CopyFrom(*item, scope);
+        copyOfCopy.CopyFrom(copy, scope);
+        EXPECT_EQ(Written(copyOfCopy), Written(copy));
+        EXPECT_EQ(Written(copy).find("q q"), std::string::npos) << Written(copy);
+    }
+    CT_COMMON_has_val_only copy;
+    copy.CopyFrom(*sample.m_items.front(), scope);
+    EXPECT_EQ(Written(copy),
+              R"(<item xmlns:q="urn:q" xmlns:u="urn:u" xmlns:mc="http://schemas.openxmlformats.org/)"
+              R"(markup-compatibility/2006" xmlns:w="urn:w" q:a="1" u:b="2" mc:MustUnderstand="u" )"
+              R"(mc:ProcessContent="w:x" mc:Ignorable="q w"><w:x q:c="3"/></item>)");
+}
+
 TEST(Relationships, NeverUseAnIdTwice) {
     CT_Relationships list;
     Read(list, R"(<Relationships><Relationship Id="RID7"/><Relationship Id="image9"/></Relationships>)");

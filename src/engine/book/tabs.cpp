@@ -76,9 +76,15 @@ void CXlsxBookData::ActivateVisibleSheet() {
 
     const CXlsxBase* customViews = m_workbook.FindChild("customWorkbookViews");
     if (!customViews || !HasSheet(active)) return;
+    // An id beyond the range of an int keys no sheet here, yet names the one sheet that states it.
+    const auto namesASheet = [&](std::int64_t sheetId) {
+        if (sheetId <= INT32_MAX) return FindSheetByStatedId(static_cast<int>(sheetId)) != nullptr;
+        return std::ranges::count_if(
+                   m_sheets, [&](const auto& sheet) { return sheet->StatedSheetId() == sheetId; }) == 1;
+    };
     for (const auto& view : customViews->GetChildren()) {
-        const int sheetId = ToInt(view->GetAttribute("activeSheetId"));
-        if (sheetId > 0 && !FindSheetByStatedId(sheetId) && m_sheets[active]->StatesSheetId()) {
+        const std::int64_t sheetId = ToInt64(view->GetAttribute("activeSheetId"));
+        if (sheetId > 0 && !namesASheet(sheetId) && m_sheets[active]->StatesSheetId()) {
             view->SetAttribute("activeSheetId", iToBstr(m_sheets[active]->SheetId()));
         }
     }

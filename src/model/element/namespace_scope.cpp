@@ -178,20 +178,31 @@ void CXlsxBase::CarryNamespaces(const NamespaceScope& outside) {
     };
     for (const std::string_view prefix : uses.outside) carry(prefix, outside.Resolve(prefix));
 
-    // What a reader could ignore there, it can ignore here.
-    std::string ignorable;
-    for (const auto& [prefix, uri] : uses.spaces) {
-        if (!outside.IsIgnorable(uri)) continue;
-        const std::string_view bound = ownBinding(prefix);
-        if (bound.empty()) carry(prefix, uri);
-        if (bound.empty() || bound == uri) ignorable.append(ignorable.empty() ? "" : " ").append(prefix);
-    }
+    // What a reader could ignore there, it can ignore here. A prefix that the element lists already, as a
+    // copy of a copy does, is not listed again.
     const auto ownList = std::ranges::find_if(m_attributes, [&](const CXlsxAttrBind& record) {
         const std::string_view prefix = PrefixOfName(record.name);
         return !prefix.empty() && LocalName(record.name) == "Ignorable" &&
                (ownBinding(prefix).empty() ? outside.Resolve(prefix) : ownBinding(prefix)) ==
                    kMarkupCompatibility;
     });
+    const auto listed = [&](std::string_view prefix) {
+        bool found = false;
+        if (ownList != m_attributes.end()) {
+            ForEachListedPrefix(ownList->value,
+                                [&](std::string_view word) { found = found || word == prefix; });
+        }
+        return found;
+    };
+    std::string ignorable;
+    for (const auto& [prefix, uri] : uses.spaces) {
+        if (!outside.IsIgnorable(uri)) continue;
+        const std::string_view bound = ownBinding(prefix);
+        if (bound.empty()) carry(prefix, uri);
+        if ((bound.empty() || bound == uri) && !listed(prefix)) {
+            ignorable.append(ignorable.empty() ? "" : " ").append(prefix);
+        }
+    }
     if (!ignorable.empty() && ownList != m_attributes.end()) {
         ownList->value.append(" ").append(ignorable);
         ignorable.clear();
