@@ -261,6 +261,13 @@ public:
     /// literal that follows them. A value whose section is empty, in a format of two or more sections, gives
     /// "", without a mark: ";;;" hides every value. An empty format is General.
     ///
+    /// Where no condition holds, a number is shown by the last section that is not for text ("@"); where the
+    /// second or third section is for text, a negative number or zero is shown by the first. A negative
+    /// number whose section writes no sign of its own has its minus in front of all that the section shows,
+    /// "-$1,234.57" in `"$"#,##0.00`; where it rounds to 0 it has none, except in a fraction. A minus that
+    /// the section writes stays: "0;-0" shows -0.0001 as "-0". An exponent has a "+" only where the format
+    /// writes "E+".
+    ///
     /// The result begins with U+0001 for a number, unless its format is "@", and with U+0002 for a text;
     /// it has no mark when it is empty. U+0004 stands before a character that is to be repeated until the
     /// cell is full.
