@@ -364,7 +364,8 @@ public:
     /// look indexed colours up in the palette that this member found last, at first the standard one.
     std::vector<Color> GetPalette();
     /// The code of a cell's number format, or of the number format with that id (`CellAttr::FmtNo`). Empty
-    /// for an empty place, an unknown id, and the built-in General.
+    /// for an empty place, an unknown id, and the built-in General. Built-in ids that differ from country
+    /// to country have the codes of Japan: the currency formats 5 to 8, 42 and 44 show "¥".
     std::string GetFormat(int col, int row);
     std::string GetFormat(int numFmtId);
     /// 0 no number (also for a number that can't be converted, as `get_Double` says), 1 an integer, 2 another
