@@ -7,13 +7,13 @@
 namespace tabrix {
 namespace {
 
-struct ShownValue {
+struct NumberShown {
     double value;
     std::string_view format;
     std::string text;  ///< without its mark, which is that of a number
 };
 
-void ExpectShown(std::span<const ShownValue> cases) {
+void ExpectNumbersShown(std::span<const NumberShown> cases) {
     for (const auto& [value, format, text] : cases) {
         EXPECT_EQ(FormatEdit(value, format, {.precision15 = true}).text, kNumberMark + text)
             << value << " as " << format;
@@ -23,7 +23,7 @@ void ExpectShown(std::span<const ShownValue> cases) {
 // As LibreOffice shows them.
 
 TEST(FormatSections, ANumberNeverGoesToATextSection) {
-    const ShownValue cases[] = {
+    const NumberShown cases[] = {
         // Where no condition holds, the last section that shows numbers
         {999.5, R"([>=1000]#,##0,"K";0;@)", "1000"},
         {1500, R"([>=1000]#,##0,"K";0;@)", "2K"},
@@ -42,11 +42,11 @@ TEST(FormatSections, ANumberNeverGoesToATextSection) {
         {-5, R"("p"0;"n"0;@)", "n5"},
         {0, "0;-0;@", "0"},
     };
-    ExpectShown(cases);
+    ExpectNumbersShown(cases);
 }
 
 TEST(FormatSigns, StandInFrontOfWhatASectionShows) {
-    const ShownValue cases[] = {
+    const NumberShown cases[] = {
         {-1234.5678, R"("$"#,##0.00)", "-$1,234.57"},
         {1234.5678, R"("$"#,##0.00)", "$1,234.57"},
         {-0.001, R"("$"#,##0.00)", "$0.00"},
@@ -75,11 +75,11 @@ TEST(FormatSigns, StandInFrontOfWhatASectionShows) {
         {0.0001, R"(\-0)", "-0"},
         {-0.0001, "0", "0"},
     };
-    ExpectShown(cases);
+    ExpectNumbersShown(cases);
 }
 
 TEST(FormatExponents, ShowAPlusOnlyWhereTheFormatHasOne) {
-    const ShownValue cases[] = {
+    const NumberShown cases[] = {
         {12.345, "0.0E-00", "1.2E01"},    {0.012345, "0.0E-00", "1.2E-02"},
         {-12.345, "0.0E-00", "-1.2E01"},  {0, "0.0E-00", "0.0E00"},
         {12345, "##0.0E-0", "12.3E3"},    {0.00012345, "##0.0E-0", "123.5E-6"},
@@ -87,11 +87,11 @@ TEST(FormatExponents, ShowAPlusOnlyWhereTheFormatHasOne) {
         {0.012345, "0.0E00", "1.2E-02"},  {12.345, "0.0E+00", "1.2E+01"},
         {0.012345, "0.0E+00", "1.2E-02"}, {12.345, R"("x"0.0E-00"y")", "x1.2E01y"},
     };
-    ExpectShown(cases);
+    ExpectNumbersShown(cases);
 }
 
 TEST(FormatFractions, HaveTheirSignInFrontAndShowZeroAsAWholeNumber) {
-    const ShownValue cases[] = {
+    const NumberShown cases[] = {
         {-0.5, "0 ?/?", "-0 1/2"},
         {-2.25, "0 ?/?", "-2 1/4"},
         {-0.5, "# ?/?", "- 1/2"},
@@ -115,7 +115,7 @@ TEST(FormatFractions, HaveTheirSignInFrontAndShowZeroAsAWholeNumber) {
         {0, R"(??/??)", " 0/1 "},
         {0, R"(?/8 "u")", "0/8 u"},
     };
-    ExpectShown(cases);
+    ExpectNumbersShown(cases);
 }
 
 }  // namespace
