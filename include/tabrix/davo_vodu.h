@@ -261,6 +261,13 @@ public:
     /// literal that follows them. A value whose section is empty, in a format of two or more sections, gives
     /// "", without a mark: ";;;" hides every value. An empty format is General.
     ///
+    /// Where no condition holds, a number is shown by the last section that is not for text ("@"); where the
+    /// second or third section is for text, a negative number or zero is shown by the first. A negative
+    /// number whose section writes no sign of its own has its minus in front of all that the section shows,
+    /// "-$1,234.57" in `"$"#,##0.00`; where it rounds to 0 it has none, except in a fraction. A minus that
+    /// the section writes stays: "0;-0" shows -0.0001 as "-0". An exponent has a "+" only where the format
+    /// writes "E+".
+    ///
     /// The result begins with U+0001 for a number, unless its format is "@", and with U+0002 for a text;
     /// it has no mark when it is empty. U+0004 stands before a character that is to be repeated until the
     /// cell is full.
@@ -357,7 +364,8 @@ public:
     /// look indexed colours up in the palette that this member found last, at first the standard one.
     std::vector<Color> GetPalette();
     /// The code of a cell's number format, or of the number format with that id (`CellAttr::FmtNo`). Empty
-    /// for an empty place, an unknown id, and the built-in General.
+    /// for an empty place, an unknown id, and the built-in General. Built-in ids that differ from country
+    /// to country have the codes of Japan: the currency formats 5 to 8, 42 and 44 show "¥".
     std::string GetFormat(int col, int row);
     std::string GetFormat(int numFmtId);
     /// 0 no number (also for a number that can't be converted, as `get_Double` says), 1 an integer, 2 another

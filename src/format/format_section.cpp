@@ -50,7 +50,13 @@ bool BeginsWithNegativeSign(FormatTokens section) {
     });
 }
 
-/// The first section whose condition holds, else the last; nothing when conditions don't decide.
+bool IsTextSection(FormatTokens section) {
+    return Has(section, FormatToken::Text);
+}
+
+/// The first section whose condition holds, else the last that is not for text (a text section, as the "@"
+/// of `[>=1000]0,"K";0;@`, would show the number as it is), or the last of all where every one is for text.
+/// Nothing when conditions don't decide.
 std::optional<std::size_t> ChooseByCondition(const std::vector<FormatTokens>& sections, double value) {
     const FormatTokens first = sections.front();
     if (first.empty() || first.front().kind != FormatToken::Tag) return std::nullopt;
@@ -58,7 +64,9 @@ std::optional<std::size_t> ChooseByCondition(const std::vector<FormatTokens>& se
         const std::optional<Condition> condition = ConditionOf(sections[i]);
         if (condition && condition->Holds(value)) return i;
     }
-    return ConditionOf(first) ? std::optional(sections.size() - 1) : std::nullopt;
+    if (!ConditionOf(first)) return std::nullopt;
+    const auto last = std::find_if_not(sections.rbegin(), sections.rend(), IsTextSection);
+    return last == sections.rend() ? sections.size() - 1 : sections.rend() - last - 1;
 }
 
 /// Tells the commas that belong to the number of a section of digit placeholders: those that group the
@@ -141,16 +149,15 @@ ChosenSection ChooseNumberSection(const std::vector<FormatTokens>& sections, dou
     if (const std::optional<std::size_t> index = ChooseByCondition(sections, value)) {
         return {*index, value < 0 && BeginsWithNegativeSign(sections[*index])};
     }
-    // The second section of "0.00;@" is for text; it would lose the sign.
-    if (value < 0 && sections.size() >= 2 && !Has(sections[1], FormatToken::Text)) return {1, true};
-    if (value == 0 && sections.size() >= 3) return {2};
+    // A text section, as the second of "0.00;@", leaves the number to the first, with its sign.
+    if (value < 0 && sections.size() >= 2 && !IsTextSection(sections[1])) return {1, true};
+    if (value == 0 && sections.size() >= 3 && !IsTextSection(sections[2])) return {2};
     return {0};
 }
 
 FormatTokens ChooseTextSection(const std::vector<FormatTokens>& sections) {
     static constexpr FormatToken kPlainText[] = {{FormatToken::Text, "@"}};
-    const auto showsText = [](FormatTokens section) { return Has(section, FormatToken::Text); };
-    const auto last = std::find_if(sections.rbegin(), sections.rend(), showsText);
+    const auto last = std::find_if(sections.rbegin(), sections.rend(), IsTextSection);
     if (last != sections.rend()) return *last;
     return sections.size() >= 4 ? sections[3] : kPlainText;
 }

@@ -22,6 +22,7 @@ struct FractionPattern {
     FormatTokens rest;
 
     bool IsFixed() const { return denominator.front().kind == FormatToken::Integer; }
+    bool HasWholePart() const { return Has(whole, FormatToken::Placeholder); }
     int Digits() const {
         return static_cast<int>(IsFixed() ? denominator.front().text.size() : denominator.size());
     }
@@ -58,6 +59,8 @@ struct MixedNumber {
     double whole;
     double numerator;
     std::int64_t denominator;
+
+    bool IsZero() const { return whole == 0 && numerator == 0; }
 };
 
 /// The nearest number that a pattern can show. Without a whole part, that is an improper fraction.
@@ -70,7 +73,7 @@ MixedNumber Approximate(double magnitude, const FractionPattern& pattern) {
     } else {
         part = GetFraction(magnitude - whole, pattern.Digits());
     }
-    if (!Has(pattern.whole, FormatToken::Placeholder)) {
+    if (!pattern.HasWholePart()) {
         return {0, whole * part.denominator + part.numerator, part.denominator};
     }
     if (part.numerator == part.denominator) return {whole + 1, 0, part.denominator};
@@ -86,8 +89,9 @@ std::string DigitsOf(double integer, int precision) {
 void AppendDenominator(std::string& text, const FractionPattern& pattern, const MixedNumber& mixed) {
     const std::string_view first = pattern.denominator.front().text;
     const std::string digits = std::to_string(mixed.denominator);
-    // A whole number leaves the room of its fraction blank, so that a column stays aligned.
-    const bool blank = mixed.numerator == 0 && first != "0";
+    // A whole number leaves the room of its fraction blank, so that a column stays aligned. Without a
+    // whole part, every number is a fraction: 0 is 0/1.
+    const bool blank = mixed.numerator == 0 && first != "0" && pattern.HasWholePart();
     text += blank ? ' ' : '/';
     AppendLiterals(text, pattern.gap.subspan(1));
     if (blank) {
@@ -131,17 +135,15 @@ std::optional<std::string> LayOutFraction(FormatTokens section, const ShownNumbe
     if (magnitude > kLargestValue) return LayOutUnformatted(number);
 
     const MixedNumber mixed = Approximate(magnitude, *pattern);
-    const bool negative = number.value < 0;
-    if (mixed.whole == 0 && mixed.numerator == 0) {
-        return SetDBNum3((negative ? "-0" : "0") + std::string(2 * pattern->Digits() + 2, ' '), number.form);
-    }
-
-    std::string text;
-    AppendWhole(
-        text, pattern->whole,
-        {DigitsOf(mixed.whole, number.precision), negative && mixed.whole != 0, IsGrouped(pattern->whole)});
-    if (negative && mixed.whole == 0) text += magnitude < 1 ? "- " : "-";
-    AppendWhole(text, pattern->numerator, {DigitsOf(mixed.numerator, number.precision)});
+    // Zero is shown as a whole number is, with a "0" for its whole part or else for its numerator. Its
+    // minus sign stays.
+    const bool zeroWhole = mixed.IsZero() && pattern->HasWholePart();
+    const bool zeroNumerator = mixed.IsZero() && !pattern->HasWholePart();
+    std::string text = number.value < 0 ? "-" : "";
+    AppendWhole(text, pattern->whole,
+                {zeroWhole ? "0" : DigitsOf(mixed.whole, number.precision), IsGrouped(pattern->whole)});
+    AppendWhole(text, pattern->numerator,
+                {zeroNumerator ? "0" : DigitsOf(mixed.numerator, number.precision)});
     AppendDenominator(text, *pattern, mixed);
     AppendLiterals(text, pattern->rest);
     return SetDBNum3(text, number.form);

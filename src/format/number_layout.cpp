@@ -21,24 +21,15 @@ FormatTokens Tail(FormatTokens tokens) {
     return tokens.last(std::find_if(tokens.rbegin(), tokens.rend(), IsPlaceholder) - tokens.rbegin());
 }
 
-/// The number of placeholders from the first "0" on: the places that always show a digit.
-int ZeroPaddedWidth(FormatTokens tokens) {
-    const auto isZero = [](const FormatToken& token) { return IsPlaceholder(token) && token.text == "0"; };
-    return CountPlaceholders({std::ranges::find_if(tokens, isZero), tokens.end()});
-}
-
 /// Writes the places of a whole number one by one, from the highest down to the units at place 0.
 class PlaceWriter {
 public:
-    PlaceWriter(std::string& text, const WholeNumber& number, int paddedWidth)
-        : m_text(text),
-          m_number(number),
-          m_length(static_cast<int>(number.digits.size())),
-          m_signPlace(number.negative ? std::max(m_length, paddedWidth) : -1) {}
+    PlaceWriter(std::string& text, const WholeNumber& number)
+        : m_text(text), m_number(number), m_length(static_cast<int>(number.digits.size())) {}
 
     /// Everything from `place` up, for which there is no placeholder.
     void WriteOverflow(int place) {
-        for (int higher = std::max(m_length - 1, m_signPlace); higher >= place; --higher) Write(higher, "");
+        for (int higher = m_length - 1; higher >= place; --higher) Write(higher, "");
     }
 
     void Write(int place, std::string_view padding) {
@@ -47,7 +38,7 @@ public:
         } else if (padding == "0") {
             WriteDigit(place, '0');
         } else {
-            m_text += place == m_signPlace ? "-" : padding;
+            m_text += padding;
         }
     }
 
@@ -61,7 +52,6 @@ private:
     std::string& m_text;
     const WholeNumber& m_number;
     int m_length;
-    int m_signPlace;
     bool m_hasDigit = false;
 };
 
@@ -72,9 +62,15 @@ std::string WholeDigits(FormatTokens tokens, const Decimal& rounded, double valu
     return digits.empty() && value != 0 && units != tokens.rend() && units->text == "?" ? "0" : digits;
 }
 
+/// "E+" shows the sign of every exponent, "E-" and "E" only a minus.
 void AppendExponent(std::string& text, FormatTokens tokens, int exponent) {
-    text += tokens.front().text.front();
-    text += exponent < 0 ? '-' : '+';
+    const std::string_view letter = tokens.front().text;
+    text += letter.front();
+    if (exponent < 0) {
+        text += '-';
+    } else if (letter.ends_with('+')) {
+        text += '+';
+    }
     AppendWhole(text, tokens.subspan(1), {std::to_string(std::abs(exponent))});
 }
 
@@ -116,7 +112,7 @@ bool IsGrouped(FormatTokens whole) {
 void AppendWhole(std::string& text, FormatTokens tokens, const WholeNumber& number) {
     const std::size_t first = Find(tokens, FormatToken::Placeholder);
     int place = CountPlaceholders(tokens);
-    PlaceWriter writer(text, number, ZeroPaddedWidth(tokens));
+    PlaceWriter writer(text, number);
     AppendLiterals(text, tokens.first(first));
     writer.WriteOverflow(place);
     for (const FormatToken& token : tokens.subspan(first)) {
@@ -154,23 +150,23 @@ std::string LayOutDigits(FormatTokens section, const ShownNumber& number) {
         power = magnitude.ToMantissa(std::max(CountPlaceholders(whole), 1), CountPlaceholders(decimals));
     }
 
-    const bool negative = number.value < 0 && !magnitude.IsZero();
-    std::string text;
-    AppendWhole(text, whole, {WholeDigits(whole, magnitude, number.value), negative, IsGrouped(whole)});
+    // A value that rounds to zero shows no sign of its own; the "-" of a section such as "0;-0" stays.
+    std::string text = number.value < 0 && !magnitude.IsZero() ? "-" : "";
+    AppendWhole(text, whole, {WholeDigits(whole, magnitude, number.value), IsGrouped(whole)});
     AppendLeftAligned(text, decimals, magnitude.Decimals());
     if (!exponent.empty()) AppendExponent(text, exponent, power);
-
-    // The minus sign of "0;-0" doesn't go before a zero either.
-    const bool negativeZero = magnitude.IsZero() && decimals.empty() && text.starts_with("-0");
-    if (negativeZero) text = Has(section, FormatToken::Spacing) ? "0 " : "0";
     return SetDBNum3(text, number.form);
 }
 
 std::string LayOutGeneral(FormatTokens section, const ShownNumber& number) {
-    const std::string digits = GeneralText(number, ScaleOf(section));
+    // "@" shows the number as a text, its sign included; a section of literals alone shows no number.
+    const bool signInFront =
+        number.value < 0 && Has(section, FormatToken::General) && !Has(section, FormatToken::Text);
+    const double value = signInFront ? -number.value : number.value;
+    const std::string digits = GeneralText({value, number.precision, number.form}, ScaleOf(section));
     const bool placeNames = number.form != NumeralForm::FullWidth && Has(section, FormatToken::General);
     const std::string shown = placeNames ? SetDBNum(digits, number.form) : digits;
-    std::string text;
+    std::string text = signInFront ? "-" : "";
     for (const FormatToken& token : section) {
         if (token.kind == FormatToken::General || token.kind == FormatToken::Text) {
             text += shown;

@@ -14,6 +14,9 @@ struct ShownNumber {
     NumeralForm form;
 };
 
+// A negative number whose section writes no sign of its own, as `"$"#,##0`, has a minus in front of all
+// that the section shows: -$1,234. In a section of text, the sign stays with the digits that "@" shows.
+
 /// Through a section's placeholders, with or without an exponent.
 std::string LayOutDigits(FormatTokens section, const ShownNumber& number);
 
@@ -32,7 +35,6 @@ bool IsGrouped(FormatTokens whole);
 
 struct WholeNumber {
     std::string digits;
-    bool negative = false;
     bool grouped = false;  ///< with thousands separators
 };
 

@@ -9,6 +9,8 @@
 namespace tabrix {
 namespace {
 
+/// The currency formats 5 to 8, 42 and 44 are those of a viewer in Japan, as are the dates 14, 22 and 55 to
+/// 58: their sign is the yen, "¥", which the Japanese code pages write as a backslash.
 struct BuiltinFormat {
     int id;
     std::string_view code;
@@ -25,10 +27,10 @@ constexpr BuiltinFormat kBuiltinFormats[] = {
     {2, "0.00"},
     {3, "#,##0"},
     {4, "#,##0.00"},
-    {5, R"("\"#,##0;"\"\-#,##0)", kRegional},
-    {6, R"("\"#,##0;[Red]"\"\-#,##0)", kRegional},
-    {7, R"("\"#,##0.00;"\"\-#,##0.00)", kRegional},
-    {8, R"("\"#,##0.00;[Red]"\"\-#,##0.00)", kRegional},
+    {5, R"("¥"#,##0;"¥"\-#,##0)", kRegional},
+    {6, R"("¥"#,##0;[Red]"¥"\-#,##0)", kRegional},
+    {7, R"("¥"#,##0.00;"¥"\-#,##0.00)", kRegional},
+    {8, R"("¥"#,##0.00;[Red]"¥"\-#,##0.00)", kRegional},
     {9, "0%"},
     {10, "0.00%"},
     {11, "0.00E+00"},
@@ -56,9 +58,9 @@ constexpr BuiltinFormat kBuiltinFormats[] = {
     {39, "#,##0.00;-#,##0.00", kRegional},
     {40, "#,##0.00;[Red]-#,##0.00", kRegional},
     {41, R"(_ * #,##0_ ;_ * -#,##0_ ;_ * "-"_ ;_ @_ )", kRegional},
-    {42, R"(_ "\"* #,##0_ ;_ "\"* \-#,##0_ ;_ "\"* "-"_ ;_ @_ )", kRegional},
+    {42, R"(_ "¥"* #,##0_ ;_ "¥"* \-#,##0_ ;_ "¥"* "-"_ ;_ @_ )", kRegional},
     {43, R"(_ * #,##0.00_ ;_ * \-#,##0.00_ ;_ * "-"??_ ;_ @_ )", kRegional},
-    {44, R"(_ "\"* #,##0.00_ ;_ "\"* \-#,##0.00_ ;_ "\"* "-"??_ ;_ @_ )", kRegional},
+    {44, R"(_ "¥"* #,##0.00_ ;_ "¥"* \-#,##0.00_ ;_ "¥"* "-"??_ ;_ @_ )", kRegional},
     {45, "mm:ss"},
     {46, "[h]:mm:ss"},
     {47, "mm:ss.0", kRegional},
