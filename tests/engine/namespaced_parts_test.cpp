@@ -1,0 +1,118 @@
+// Parts whose elements stand under other prefixes than the customary ones, or in default namespaces.
+#include <filesystem>
+#include <functional>
+
+#include "support/book_test.h"
+#include "support/judges.h"
+#include "support/parsed_parts.h"
+
+namespace tabrix::test {
+namespace {
+
+using namespace std::string_view_literals;
+
+/// One green pixel.
+constexpr auto kGif = "GIF87a\1\0\1\0\x80\0\0\0\xA0\0\0\0\0,\0\0\0\0\1\0\1\0\0\2\2D\1\0;"sv;
+constexpr int kEllipse = 35;
+constexpr const char* kDrawingPart = "xl/drawings/drawing1.xml";
+constexpr const char* kTablePart = "xl/tables/table1.xml";
+/// Each drawing book has a picture and a text box "**Box"; one also has an anchor of a foreign namespace
+/// under the prefix "xdr", which is no object.
+constexpr const char* kDrawingBooks[] = {"drawing-in-default-namespaces", "drawing-under-other-prefixes"};
+
+class NamespacedParts : public BookTest {
+protected:
+    int Objects() {
+        int count = -1, first = -1;
+        report.GetShapeCnt(count, first);
+        return count;
+    }
+
+    /// Inserts a row into the table whose elements have the prefix "x", and saves.
+    void GrowThePrefixedTable() {
+        MakeUnusualBook(source, "prefixed-table");
+        ASSERT_EQ(report.OpenBook(saved, source), 0);
+        report.TableRowInsert(2, 1);
+        EXPECT_EQ(Error(), 0);
+        report.CloseBook(true);
+        ASSERT_EQ(Error(), 0);
+    }
+
+    /// Fills the text box, adds a picture and a shape, and saves.
+    void FillAndGrow(const char* book) {
+        MakeUnusualBook(source, book);
+        WriteFile(scratch.Path("dot.gif"), kGif);
+        ASSERT_EQ(report.OpenBook(saved, source), 0);
+        EXPECT_EQ(Objects(), 2);
+        report.Cell("**Box").set_Str("filled");
+        EXPECT_EQ(Error(), 0);
+        report.Cell("E6").AddImage(scratch.Path("dot.gif"), 0, 0, -1, -1, 20, 20, {}, 0);
+        report.Cell("B6:C8").AddShape(kEllipse, -1, -1, -1, -1, -1, -1, {}, 0);
+        EXPECT_EQ(Objects(), 4);
+        report.CloseBook(true);
+        ASSERT_EQ(Error(), 0);
+    }
+};
+
+TEST_F(NamespacedParts, APrefixedTableGrowsWithItsFilterAndLeavesAForeignOneAlone) {
+    GrowThePrefixedTable();
+    const std::string table = ReadPart(saved, kTablePart);
+    EXPECT_TRUE(Holds(table, R"(displayName="Stock" ref="D1:E4">)"));
+    EXPECT_TRUE(Holds(table, R"(<x:autoFilter ref="D1:E4"/><f:autoFilter ref="D1:E3"/>)"));
+    EXPECT_TRUE(Holds(table, R"(<x:tableColumn id="2" name="Count"/>)"));
+}
+
+TEST_F(NamespacedParts, DrawingsAreReadByNamespaceWhateverTheirPrefixes) {
+    for (const char* book : kDrawingBooks) {
+        SCOPED_TRACE(book);
+        FillAndGrow(book);
+        const std::string drawing = ReadPart(saved, kDrawingPart);
+        EXPECT_FALSE(Holds(drawing, "**Box"));
+        EXPECT_TRUE(Holds(drawing, ">filled<"));
+        if (Holds(drawing, "urn:example:not-a-drawing")) {
+            EXPECT_TRUE(Holds(drawing, R"(<xdr:cNvPr id="9" name="Not a shape"/>)"));
+        }
+
+        ASSERT_EQ(report.ReadBook(saved), 0);
+        ASSERT_EQ(Objects(), 4);
+        int pictures = 0;
+        for (int i = 0; i < 4; ++i) {
+            ShapeData data;
+            ShapePos position;
+            report.GetShapeData(i, data, position);
+            if (!data.bImage) continue;
+            ++pictures;
+            EXPECT_EQ(std::string(data.pImage.begin(), data.pImage.end()), kGif) << i;
+        }
+        EXPECT_EQ(pictures, 2);
+        TextBoxData text;
+        report.GetTextBoxData(1, 0, 0, text);
+        EXPECT_EQ(text.strText, "filled");
+        report.CloseBook(false);
+    }
+}
+
+TEST_F(NamespacedParts, PrefixedSharedStringsAreRefused) {
+    MakeUnusualBook(source, "prefixed-shared-strings");
+    EXPECT_NE(report.OpenBook(saved, source), 0);
+    EXPECT_EQ(Error(), 1);
+    EXPECT_FALSE(std::filesystem::exists(saved));
+}
+
+class NamespacedPartsJudged : public NamespacedParts {};
+
+TEST_F(NamespacedPartsJudged, LeaveSoundBooks) {
+    SKIP_WITHOUT_SHARED();
+    std::vector<std::pair<std::string, std::function<void()>>> cases{
+        {"prefixed-table", [&] { GrowThePrefixedTable(); }}};
+    for (const char* book : kDrawingBooks) cases.emplace_back(book, [this, book] { FillAndGrow(book); });
+    for (const auto& [name, edit] : cases) {
+        SCOPED_TRACE(name);
+        edit();
+        EXPECT_EQ(CheckPackage(saved, source), "");
+        EXPECT_EQ(UnparsedParts(saved), "");
+    }
+}
+
+}  // namespace
+}  // namespace tabrix::test
