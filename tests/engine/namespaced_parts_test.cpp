@@ -16,6 +16,7 @@ constexpr auto kGif = "GIF87a\1\0\1\0\x80\0\0\0\xA0\0\0\0\0,\0\0\0\0\1\0\1\0\0\2
 constexpr int kEllipse = 35;
 constexpr const char* kDrawingPart = "xl/drawings/drawing1.xml";
 constexpr const char* kTablePart = "xl/tables/table1.xml";
+constexpr const char* kCalcChainPart = "xl/calcChain.xml";
 /// Each drawing book has a picture and a text box "**Box"; one also has an anchor of a foreign namespace
 /// under the prefix "xdr", which is no object.
 constexpr const char* kDrawingBooks[] = {"drawing-in-default-namespaces", "drawing-under-other-prefixes"};
@@ -34,6 +35,16 @@ protected:
         ASSERT_EQ(report.OpenBook(saved, source), 0);
         report.TableRowInsert(2, 1);
         EXPECT_EQ(Error(), 0);
+        report.CloseBook(true);
+        ASSERT_EQ(Error(), 0);
+    }
+
+    /// Fills a cell, with a formula where `formula` says so, in the book whose calculation chain has the
+    /// prefix "x", and saves.
+    void FillTheBookOfThePrefixedChain(bool formula) {
+        MakeUnusualBook(source, "prefixed-calc-chain");
+        ASSERT_EQ(report.OpenBook(saved, source), 0);
+        formula ? report.Cell("D1").set_Value("=C1+1") : report.Cell("A2").set_Str("note");
         report.CloseBook(true);
         ASSERT_EQ(Error(), 0);
     }
@@ -92,6 +103,13 @@ TEST_F(NamespacedParts, DrawingsAreReadByNamespaceWhateverTheirPrefixes) {
     }
 }
 
+TEST_F(NamespacedParts, APrefixedCalculationChainIsKeptAndGrowsUnderItsPrefix) {
+    FillTheBookOfThePrefixedChain(false);
+    EXPECT_EQ(ReadPart(saved, kCalcChainPart), ReadPart(source, kCalcChainPart));
+    FillTheBookOfThePrefixedChain(true);
+    EXPECT_TRUE(Holds(ReadPart(saved, kCalcChainPart), R"(<x:c r="B1" i="1"/><x:c r="C1"/><x:c r="D1"/>)"));
+}
+
 TEST_F(NamespacedParts, PrefixedSharedStringsAreRefused) {
     MakeUnusualBook(source, "prefixed-shared-strings");
     EXPECT_NE(report.OpenBook(saved, source), 0);
@@ -104,7 +122,8 @@ class NamespacedPartsJudged : public NamespacedParts {};
 TEST_F(NamespacedPartsJudged, LeaveSoundBooks) {
     SKIP_WITHOUT_SHARED();
     std::vector<std::pair<std::string, std::function<void()>>> cases{
-        {"prefixed-table", [&] { GrowThePrefixedTable(); }}};
+        {"prefixed-table", [&] { GrowThePrefixedTable(); }},
+        {"prefixed-calc-chain", [&] { FillTheBookOfThePrefixedChain(true); }}};
     for (const char* book : kDrawingBooks) cases.emplace_back(book, [this, book] { FillAndGrow(book); });
     for (const auto& [name, edit] : cases) {
         SCOPED_TRACE(name);
