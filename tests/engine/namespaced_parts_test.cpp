@@ -49,6 +49,16 @@ protected:
         ASSERT_EQ(Error(), 0);
     }
 
+    /// Copies the sheet whose notes and threaded comments have prefixes, and saves.
+    void CopyThePrefixedComments() {
+        MakeUnusualBook(source, "prefixed-comments");
+        ASSERT_EQ(report.OpenBook(saved, source), 0);
+        report.CopySheet(0, -1, "Copy");
+        EXPECT_EQ(Error(), 0);
+        report.CloseBook(true);
+        ASSERT_EQ(Error(), 0);
+    }
+
     /// Fills the text box, adds a picture and a shape, and saves.
     void FillAndGrow(const char* book) {
         MakeUnusualBook(source, book);
@@ -110,11 +120,35 @@ TEST_F(NamespacedParts, APrefixedCalculationChainIsKeptAndGrowsUnderItsPrefix) {
     EXPECT_TRUE(Holds(ReadPart(saved, kCalcChainPart), R"(<x:c r="B1" i="1"/><x:c r="C1"/><x:c r="D1"/>)"));
 }
 
-TEST_F(NamespacedParts, PrefixedSharedStringsAreRefused) {
-    MakeUnusualBook(source, "prefixed-shared-strings");
-    EXPECT_NE(report.OpenBook(saved, source), 0);
-    EXPECT_EQ(Error(), 1);
-    EXPECT_FALSE(std::filesystem::exists(saved));
+TEST_F(NamespacedParts, TheCopyOfAPrefixedNoteFollowsTheNewIdOfItsThread) {
+    constexpr std::string_view kOld = "{6A3E1C2B-0D4F-4E5A-9B8C-7D6E5F4A3B21}";
+    CopyThePrefixedComments();
+    std::string notes, threads;
+    for (const auto& [name, content] : ReadParts(saved)) {
+        if (name.starts_with("xl/comments") && name != "xl/comments1.xml") notes += content;
+        if (name.starts_with("xl/threadedComments/") && !name.ends_with("/threadedComment1.xml")) {
+            threads += content;
+        }
+    }
+    const std::size_t at = threads.find(" id=\"{");
+    ASSERT_NE(at, std::string::npos) << threads;
+    const std::string id = threads.substr(at + 5, kOld.size());
+    EXPECT_NE(id, kOld);
+    EXPECT_TRUE(Holds(notes, "<x:author>tc=" + id + "</x:author>"));
+    EXPECT_FALSE(Holds(notes, kOld));
+}
+
+TEST_F(NamespacedParts, BooksWhoseWorkbookSheetsOrStringsCarryThePrefixOfTheSpreadsheetAreRefused) {
+    for (const char* book : {"prefixed-workbook", "workbook-with-prefixed-names", "prefixed-worksheet",
+                             "worksheet-with-prefixed-merges", "cells-with-prefixed-values",
+                             "inline-strings-with-prefixed-texts", "prefixed-shared-strings"}) {
+        SCOPED_TRACE(book);
+        MakeUnusualBook(source, book);
+        EXPECT_NE(report.OpenBook(saved, source), 0);
+        EXPECT_EQ(Error(), 1);
+        EXPECT_FALSE(std::filesystem::exists(saved));
+        report.CloseBook(false);
+    }
 }
 
 class NamespacedPartsJudged : public NamespacedParts {};
@@ -123,7 +157,8 @@ TEST_F(NamespacedPartsJudged, LeaveSoundBooks) {
     SKIP_WITHOUT_SHARED();
     std::vector<std::pair<std::string, std::function<void()>>> cases{
         {"prefixed-table", [&] { GrowThePrefixedTable(); }},
-        {"prefixed-calc-chain", [&] { FillTheBookOfThePrefixedChain(true); }}};
+        {"prefixed-calc-chain", [&] { FillTheBookOfThePrefixedChain(true); }},
+        {"prefixed-comments", [&] { CopyThePrefixedComments(); }}};
     for (const char* book : kDrawingBooks) cases.emplace_back(book, [this, book] { FillAndGrow(book); });
     for (const auto& [name, edit] : cases) {
         SCOPED_TRACE(name);

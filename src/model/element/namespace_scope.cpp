@@ -133,6 +133,17 @@ std::string_view NamespaceAt(const CXlsxBase* element, std::string_view prefix) 
     return {};
 }
 
+bool HasPrefixedSpreadsheetElement(const CXlsxBase& element) {
+    return std::ranges::any_of(element.GetChildren(), [](const auto& child) {
+        const std::string_view local = LocalName(child->Name());
+        if (child->Name().empty() || local == "extLst" || local == "AlternateContent") return false;
+        const std::string_view prefix = PrefixOfName(child->Name());
+        if (!prefix.empty() && SpaceOfUri(NamespaceAt(child.get(), prefix)) == SpaceOfClassName(""))
+            return true;
+        return HasPrefixedSpreadsheetElement(*child);
+    });
+}
+
 NamespaceScope NamespaceScope::Around(const CXlsxBase& element) {
     NamespaceScope scope;
     for (const CXlsxBase* above = element.Parent(); above; above = above->Parent()) {

@@ -27,6 +27,9 @@ std::string_view CustomaryPrefix(SpaceId space);
 /// What `prefix`, or the default namespace where it is empty, stands for at `element` by the declarations of
 /// the element and its ancestors; empty where nothing is declared.
 std::string_view NamespaceAt(const CXlsxBase* element, std::string_view prefix);
+/// Whether an element inside `element`, outside extensions and alternate content, has a prefix that stands
+/// for the spreadsheet's namespace there: the sign of a part whose own elements carry a prefix.
+bool HasPrefixedSpreadsheetElement(const CXlsxBase& element);
 
 /// The elements around a place in a part, from the outermost. Their declarations say what a prefix stands for
 /// there, and their "mc:Ignorable" lists which namespaces a reader may ignore there.
