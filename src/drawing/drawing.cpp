@@ -34,7 +34,11 @@ CXlsxDrawing::CXlsxDrawing(CXlsxZip& package, CXmlsEntry& part, bool strict)
 
 void CXlsxDrawing::LoadWsDr() {
     auto root = std::make_unique<CT_wsDr>();
-    if (!root->GetElementData(*m_part) || LocalName(root->Name()) != "wsDr") return;
+    root->MatchByNamespace();
+    if (!root->GetElementData(*m_part)) return;
+    // A root that declares no namespace is taken by its local name, as it always was.
+    if (root->Space() == kMatchedByName ? LocalName(root->Name()) != "wsDr" : !root->IsNamed("xdr:wsDr"))
+        return;
     CollectIds(*root);
     m_root = std::move(root);
 }

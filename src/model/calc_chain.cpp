@@ -34,10 +34,12 @@ void CT_calcChain::RemoveEntries(const std::function<bool(const Key&)>& shouldGo
 
 void CT_calcChain::ReadXml(CKesXml& xml) {
     ReadXmlAttributes(xml);
+    // The entries have the prefix of the root, which the book has checked.
+    const std::string entryName = WithPrefixOf(Name(), "c");
     int sheetId = 0;
     for (const int level = xml.Token().level + 1; xml.NextChild(level);) {
         if (!xml.Token().IsTag()) continue;
-        if (xml.Token().name == "c") {
+        if (xml.Token().name == entryName) {
             ReadEntry(xml, sheetId);
         } else {
             AddXmlChild(xml);
@@ -79,15 +81,16 @@ void CT_calcChain::WriteElement(XmlWriter& out) {
     Sort();
     out.StartElement(Name());
     WriteAttributes(out);
+    const std::string entryName = WithPrefixOf(Name(), "c");
     std::optional<int> sheetId;
     for (const auto& [key, entry] : m_entries) {
-        out.StartElement("c");
+        out.StartElement(entryName);
         out.Attribute("r", CCells().SetXY(key.column, key.row));
         if (key.sheetId != sheetId) out.Attribute("i", iToBstr(key.sheetId));
         if (entry.newLevel) out.Attribute("l", "1");
         if (entry.newThread) out.Attribute("t", "1");
         if (entry.array) out.Attribute("a", "1");
-        out.EndElement("c");
+        out.EndElement(entryName);
         sheetId = key.sheetId;
     }
     WriteChildren(out);

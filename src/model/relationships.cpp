@@ -90,6 +90,7 @@ void PartRelationships::EditTargets(std::string_view type,
     for (const CT_Relationship* relationship : m_items) {
         CXmlsEntry* part = relationship->ShortType() == type ? Target(*relationship) : nullptr;
         CXlsxBase root;
+        root.MatchByNamespace();
         if (!part || !root.GetElementData(*part)) continue;
         edit(root);
         root.SetElementData(*part);

@@ -62,7 +62,8 @@ public:
 
     /// The part that a relationship names; null when it is external or missing.
     CXmlsEntry* Target(const CT_Relationship& relationship) const;
-    /// Reads each target of a short type as plain elements, and writes it back when `edit` has changed it.
+    /// Reads each target of a short type as plain elements, which match names by namespace (see
+    /// CXlsxBase::IsNamed), and writes it back when `edit` has changed it.
     void EditTargets(std::string_view type, const std::function<void(CXlsxBase&)>& edit) const;
     /// Adds a relationship to the part of that full name.
     CT_Relationship& Relate(std::string_view type, std::string_view partName, bool strict);

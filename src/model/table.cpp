@@ -35,7 +35,7 @@ void CT_tableColumns::ShiftColumns(int at, int count) {
     for (const CT_tableColumn* column : m_items) id = std::max<std::int64_t>(id, ToInt(column->m_id));
     const CT_tableColumn* next = m_items[at];
     for (int i = 0; i < count; ++i) {
-        auto& added = AddChildBefore<CT_tableColumn>(next, "tableColumn");
+        auto& added = AddChildBefore<CT_tableColumn>(next, WithPrefixOf(Name(), "tableColumn"));
         added.m_id = i64ToBstr(++id);
         added.m_columnName = "列" + added.m_id;
     }

@@ -12,6 +12,7 @@ CT_worksheet::CT_worksheet(CXmlsEntry& part, BookServices& book, int sheetId)
     if (!ReadPart(part)) Fail("a worksheet is not well-formed XML");
     const auto lists = std::ranges::count(GetChildren(), "sheetData", &CXlsxBase::Name);
     if (Name() != "worksheet" || lists != 1) Fail("a worksheet has no cells that can be read");
+    if (HasPrefixedSpreadsheetElement(*this)) Fail("an element of a worksheet carries a prefix");
 }
 
 void CT_worksheet::Describe(Schema& s) {

@@ -2,6 +2,7 @@
 
 #include "foundation/part_name.h"
 #include "platform/text.h"
+#include "platform/xml_namespaces.h"
 
 namespace tabrix::test {
 namespace {
@@ -11,8 +12,12 @@ const std::string kRelationships = "http://schemas.openxmlformats.org/officeDocu
 /// Declares the prefixes that the tests use.
 std::string WithPrefixes(std::string xml) {
     std::string declarations = " xmlns:r=\"" + kRelationships + '"';
-    for (const std::string prefix : {"x14", "xm", "mc", "sle", "xdr", "a", "c"})
-        declarations += " xmlns:" + prefix + "=\"urn:" + prefix + '"';
+    // Those that the library knows stand for their own namespaces, which it reads drawings by.
+    for (const std::string prefix : {"x14", "xm", "mc", "sle", "xdr", "a", "c"}) {
+        const std::string_view known = NamespaceOfPrefix(prefix, false);
+        declarations +=
+            " xmlns:" + prefix + "=\"" + (known.empty() ? "urn:" + prefix : std::string(known)) + '"';
+    }
     return xml.insert(xml.find_first_of(" >"), declarations);
 }
 

@@ -51,6 +51,13 @@ private:
     std::size_t m_next = 0;
 };
 
+/// Unprefixed, or under a prefix that stands for the spreadsheet's namespace.
+bool IsCalcChain(const CXlsxBase& root) {
+    const std::string_view prefix = PrefixOfName(root.Name());
+    return LocalName(root.Name()) == "calcChain" &&
+           (prefix.empty() || SpaceOfUri(NamespaceAt(&root, prefix)) == SpaceOfClassName("calcChain"));
+}
+
 }  // namespace
 
 void CXlsxBookData::InitFormulaAnser() {
@@ -75,7 +82,7 @@ void CXlsxBookData::CreateCalcChain() {
         return relationship.ShortType() == kCalcChain.type && target && target != part;
     });
     auto root = std::make_unique<CT_calcChain>();
-    if (!part || !root->ReadPart(*part) || root->Name() != "calcChain") {
+    if (!part || !root->ReadPart(*part) || !IsCalcChain(*root)) {
         root = std::make_unique<CT_calcChain>();
         root->GetElementData(XmlDocument::Parse(CalcChainTemplate(m_strict))->Root());
     }

@@ -84,6 +84,7 @@ void CXlsxBookData::LoadWorkbook() {
     m_strict = m_workbookPart->Document()->RootNamespace() == SpreadsheetNamespace(true);
     m_workbook.GetElementData(*m_workbookPart);
     if (m_workbook.Name() != "workbook" || !m_workbook.m_pSheets) Fail("the workbook has no list of sheets");
+    if (HasPrefixedSpreadsheetElement(m_workbook)) Fail("an element of the workbook carries a prefix");
 }
 
 /// The list of a new book is empty.

@@ -25,7 +25,7 @@ void ReplaceIds(CXlsxBase& element, const Ids& ids) {
         const auto found = ids.find(std::string(element.GetAttribute(attribute)));
         if (found != ids.end()) element.SetAttribute(attribute, found->second);
     }
-    if (element.Name() == "author" && element.Text().starts_with(kThreadAuthor)) {
+    if (element.IsNamed("author") && element.Text().starts_with(kThreadAuthor)) {
         const auto found = ids.find(element.Text().substr(kThreadAuthor.size()));
         if (found != ids.end()) element.SetText(std::string(kThreadAuthor) + found->second);
     }

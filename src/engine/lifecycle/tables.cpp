@@ -70,8 +70,12 @@ std::vector<SheetTable> CXlsxSheetData::ReadTables() const {
     for (CT_Relationship* relationship : m_relationships->m_items) {
         if (GetRelationKind(*relationship, m_book.IsStrict()) != RelationKind::Table) continue;
         SheetTable table{std::make_unique<CT_table>(), m_relationships->Target(*relationship), relationship};
+        table.root->MatchByNamespace();
         if (!table.part || !table.root->GetElementData(*table.part)) continue;
-        if (LocalName(table.root->Name()) == "table") tables.push_back(std::move(table));
+        const bool undeclared = table.root->Space() == kMatchedByName;
+        if (undeclared ? LocalName(table.root->Name()) == "table" : table.root->IsNamed("table")) {
+            tables.push_back(std::move(table));
+        }
     }
     return tables;
 }

@@ -7,13 +7,35 @@ namespace {
 
 /// Alternate content stands where its content would.
 int RankOf(const Schema& schema, const CXlsxBase& child) {
-    if (LocalName(child.Name()) != "AlternateContent") return schema.Rank(child.Name());
+    if (LocalName(child.Name()) != "AlternateContent") return schema.Rank(child.Name(), child.Space());
     const CXlsxBase* choice = child.GetFirstChild();
     const CXlsxBase* content = choice ? choice->GetFirstChild() : nullptr;
-    return content ? schema.Rank(content->Name()) : -1;
+    return content ? schema.Rank(content->Name(), content->Space()) : -1;
 }
 
 }  // namespace
+
+bool CXlsxBase::IsNamed(std::string_view className) const {
+    if (m_space == kMatchedByName) return m_name == className;
+    const SpaceId meant = SpaceOfClassName(className);
+    if (meant == kMatchedByName) return m_name == className;
+    return meant == m_space && LocalName(m_name) == LocalName(className);
+}
+
+SpaceId CXlsxBase::SpaceOfChild(std::string_view name, std::optional<std::string_view> ownDeclaration) const {
+    if (!m_byNamespace) return kMatchedByName;
+    return SpaceOfUri(ownDeclaration ? *ownDeclaration : NamespaceAt(this, PrefixOfName(name)));
+}
+
+SpaceId CXlsxBase::SpaceOfNewChild(std::string_view name) const {
+    if (!m_byNamespace) return kMatchedByName;
+    const std::string_view prefix = PrefixOfName(name);
+    if (prefix == PrefixOfName(m_name)) return m_space;
+    if (const SpaceId customary = SpaceOfClassName(name); !prefix.empty() && customary != kMatchedByName) {
+        return customary;
+    }
+    return SpaceOfUri(NamespaceAt(this, prefix));
+}
 
 void CXlsxBase::SetNameAndParent(CXlsxBase* parent, std::string_view name) {
     m_parent = parent;
@@ -85,27 +107,30 @@ bool CXlsxBase::RemoveAttribute(std::string_view name) {
 
 CXlsxBase* CXlsxBase::FindChild(std::string_view name) const {
     const auto found =
-        std::ranges::find_if(m_children, [&](const auto& child) { return child->m_name == name; });
+        std::ranges::find_if(m_children, [&](const auto& child) { return child->IsNamed(name); });
     return found == m_children.end() ? nullptr : found->get();
 }
 
-std::unique_ptr<CXlsxBase> CXlsxBase::CreateChild(const Schema& schema, std::string_view name) {
-    const Schema::ChildField* known = name.empty() ? nullptr : schema.FindChild(name);
+std::unique_ptr<CXlsxBase> CXlsxBase::CreateChild(const Schema& schema, std::string_view name,
+                                                  SpaceId space) {
+    const Schema::ChildField* known = name.empty() ? nullptr : schema.FindChild(name, space);
     auto child = known ? known->create() : std::make_unique<CXlsxBase>();
     child->SetNameAndParent(this, name);
+    child->m_byNamespace = m_byNamespace;
+    child->m_space = name.empty() ? kMatchedByName : space;
     return child;
 }
 
-CXlsxBase& CXlsxBase::TakeChild(const Schema& schema, std::string_view name) {
-    CXlsxBase& child = *m_children.emplace_back(CreateChild(schema, name));
-    if (const Schema::ChildField* known = name.empty() ? nullptr : schema.FindChild(name)) {
+CXlsxBase& CXlsxBase::TakeChild(const Schema& schema, std::string_view name, SpaceId space) {
+    CXlsxBase& child = *m_children.emplace_back(CreateChild(schema, name, space));
+    if (const Schema::ChildField* known = name.empty() ? nullptr : schema.FindChild(name, space)) {
         known->link(known->field, &child);
     }
     return child;
 }
 
 CXlsxBase& CXlsxBase::InsertChild(std::size_t index, std::string_view name) {
-    CXlsxBase& child = TakeChild(Schema(*this), name);
+    CXlsxBase& child = TakeChild(Schema(*this), name, SpaceOfNewChild(name));
     if (index + 1 < m_children.size()) {
         std::rotate(m_children.begin() + index, m_children.end() - 1, m_children.end());
         Relink();
@@ -116,7 +141,7 @@ CXlsxBase& CXlsxBase::InsertChild(std::size_t index, std::string_view name) {
 
 std::size_t CXlsxBase::PlaceOf(std::string_view name) {
     const Schema schema(*this);
-    const int rank = schema.Rank(name);
+    const int rank = schema.Rank(name, SpaceOfNewChild(name));
     std::size_t place = m_children.size();
     // From the end, so that adding to a long list takes one step.
     for (std::size_t i = place; rank >= 0 && i-- > 0;) {
@@ -136,7 +161,8 @@ void CXlsxBase::Relink() {
     const Schema schema(*this);
     for (const Schema::ChildField& known : schema.Children()) known.link(known.field, nullptr);
     for (const auto& child : m_children) {
-        const Schema::ChildField* known = child->m_name.empty() ? nullptr : schema.FindChild(child->m_name);
+        const Schema::ChildField* known =
+            child->m_name.empty() ? nullptr : schema.FindChild(child->m_name, child->m_space);
         if (known) known->link(known->field, child.get());
     }
 }
@@ -163,7 +189,7 @@ std::size_t CXlsxBase::RemoveItems(const std::function<bool(CXlsxBase&)>& should
 
 CXlsxBase* CXlsxBase::FindItemKeepFirst(std::string_view name) {
     CXlsxBase* first = FindChild(name);
-    RemoveItems([&](CXlsxBase& child) { return child.m_name == name && &child != first; });
+    RemoveItems([&](CXlsxBase& child) { return child.IsNamed(name) && &child != first; });
     return first;
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,15 @@ public:
 
     /// Qualified, as in the file.
     const std::string& Name() const { return m_name; }
+    /// Before a part is read into it: the root and all that is read into it or added to it match the names
+    /// of their classes by namespace and local name, whatever prefixes the file gives them, and leave an
+    /// element of a namespace that the class doesn't name as one that they don't know.
+    void MatchByNamespace() { m_byNamespace = true; }
+    /// Whether the element has this name as its class would give it: by namespace and local name where the
+    /// element matches so, and as it stands otherwise.
+    bool IsNamed(std::string_view className) const;
+    /// Where the element matches by namespace, that of its name; kMatchedByName otherwise.
+    SpaceId Space() const { return m_space; }
     CXlsxBase* Parent() const { return m_parent; }
     /// For an element that its parent holds outside the child list.
     void SetNameAndParent(CXlsxBase* parent, std::string_view name);
@@ -67,6 +77,7 @@ public:
     /// All children in document order, known or not.
     const Children& GetChildren() const { return m_children; }
     CXlsxBase* GetFirstChild() const { return m_children.empty() ? nullptr : m_children.front().get(); }
+    /// The first child that IsNamed so.
     CXlsxBase* FindChild(std::string_view name) const;
 
     /// Creates a child, of the class that `Describe` gives that name, and enters it into its field. It goes
@@ -98,7 +109,7 @@ public:
             return item && shouldGo(*item);
         });
     }
-    /// The first child of that name, after deleting the others of that name.
+    /// The first child of that name, after deleting the others of that name, as IsNamed has it.
     CXlsxBase* FindItemKeepFirst(std::string_view name);
     /// Deletes all attributes, children and text.
     void RemoveAll();
@@ -164,8 +175,20 @@ protected:
 private:
     friend class Schema;
 
-    void TakeAttribute(const Schema& schema, std::string_view name, std::string_view value);
-    CXlsxBase& TakeChild(const Schema& schema, std::string_view name);
+    void TakeAttribute(const Schema& schema, std::string_view name, std::string_view value, bool bind = true);
+    /// Where the element matches by namespace: after all its attributes have been taken as records, the
+    /// fields take the values of those that they stand for.
+    void BindAttributes(const Schema& schema);
+    void FinishAttributes(const Schema& schema);
+    /// The name by which the class would know an attribute that the element has.
+    std::string_view ClassNameOfAttribute(std::string_view name, std::string& buffer) const;
+    /// The namespace of a child that is about to be read, from its name and the declaration that it has of
+    /// its prefix, if any; kMatchedByName where this element matches by name.
+    SpaceId SpaceOfChild(std::string_view name, std::optional<std::string_view> ownDeclaration) const;
+    /// The same for a child that the code adds: the prefix of this element means its namespace, another
+    /// customary prefix that prefix's namespace, and any other what it stands for here.
+    SpaceId SpaceOfNewChild(std::string_view name) const;
+    CXlsxBase& TakeChild(const Schema& schema, std::string_view name, SpaceId space = kMatchedByName);
     void ReadXmlChildren(CKesXml& xml);
     /// Declares on this element what the prefixes that it and its children name, but don't declare, stand for
     /// `outside`, and lists those of them that a reader may ignore there.
@@ -175,7 +198,7 @@ private:
     template <class Visit>
     void ForEachAttribute(const Schema& schema, const Visit& visit) const;
 
-    std::unique_ptr<CXlsxBase> CreateChild(const Schema& schema, std::string_view name);
+    std::unique_ptr<CXlsxBase> CreateChild(const Schema& schema, std::string_view name, SpaceId space);
     CXlsxBase& InsertChild(std::size_t index, std::string_view name);
     std::size_t PlaceOf(std::string_view name);
     std::size_t IndexOf(const CXlsxBase* child) const;
@@ -188,6 +211,9 @@ private:
     /// Text that stands between child elements is a child without a name.
     Children m_children;
     bool m_modified = false;
+    bool m_byNamespace = false;
+    /// Where it matches by namespace, that of its name.
+    SpaceId m_space = kMatchedByName;
 };
 
 /// An element such as <b val="0"/>.

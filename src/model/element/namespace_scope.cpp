@@ -14,11 +14,6 @@ constexpr std::string_view kDeclaration = "xmlns:";
 constexpr std::string_view kListsOfPrefixes[] = {"Ignorable", "MustUnderstand", "ProcessContent",
                                                  "PreserveElements", "PreserveAttributes"};
 
-std::string_view PrefixOfName(std::string_view name) {
-    const std::size_t colon = name.find(':');
-    return colon == std::string_view::npos ? std::string_view() : name.substr(0, colon);
-}
-
 std::string_view DeclaredPrefix(std::string_view name) {
     return name.starts_with(kDeclaration) ? name.substr(kDeclaration.size()) : std::string_view();
 }
@@ -101,6 +96,53 @@ private:
 };
 
 }  // namespace
+
+SpaceId SpaceOfUri(std::string_view uri) {
+    if (uri.empty()) return kMatchedByName;
+    if (uri == SpreadsheetNamespace(false) || uri == SpreadsheetNamespace(true)) return 1;
+    for (std::size_t i = 0; i < kPrefixedNamespaces.size(); ++i) {
+        const XmlNamespace& space = kPrefixedNamespaces[i];
+        if (uri == space.transitional || uri == space.strict) return static_cast<SpaceId>(i + 2);
+    }
+    return kOtherSpace;
+}
+
+SpaceId SpaceOfClassName(std::string_view name) {
+    const std::string_view prefix = PrefixOfName(name);
+    if (prefix.empty()) return 1;
+    for (std::size_t i = 0; i < kPrefixedNamespaces.size(); ++i) {
+        if (kPrefixedNamespaces[i].prefix == prefix) return static_cast<SpaceId>(i + 2);
+    }
+    return kMatchedByName;
+}
+
+std::string_view CustomaryPrefix(SpaceId space) {
+    return space >= 2 && space - 2u < kPrefixedNamespaces.size() ? kPrefixedNamespaces[space - 2].prefix
+                                                                 : std::string_view();
+}
+
+std::string_view NamespaceAt(const CXlsxBase* element, std::string_view prefix) {
+    if (prefix == "xml") return "http://www.w3.org/XML/1998/namespace";
+    for (; element; element = element->Parent()) {
+        for (const CXlsxAttrBind& record : element->AttributeRecords()) {
+            if (prefix.empty() ? record.name == "xmlns" : DeclaredPrefix(record.name) == prefix) {
+                return record.value;
+            }
+        }
+    }
+    return {};
+}
+
+bool HasPrefixedSpreadsheetElement(const CXlsxBase& element) {
+    return std::ranges::any_of(element.GetChildren(), [](const auto& child) {
+        const std::string_view local = LocalName(child->Name());
+        if (child->Name().empty() || local == "extLst" || local == "AlternateContent") return false;
+        const std::string_view prefix = PrefixOfName(child->Name());
+        if (!prefix.empty() && SpaceOfUri(NamespaceAt(child.get(), prefix)) == SpaceOfClassName(""))
+            return true;
+        return HasPrefixedSpreadsheetElement(*child);
+    });
+}
 
 NamespaceScope NamespaceScope::Around(const CXlsxBase& element) {
     NamespaceScope scope;

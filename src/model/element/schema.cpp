@@ -16,13 +16,23 @@ bool Equals(const char* text, std::string_view name) {
     return *text == '\0';
 }
 
-bool Matches(const char* pattern, std::string_view name) {
-    if (pattern[0] != '*') return Equals(pattern, name);
+/// A class's name against a child's, by namespace where the child has one.
+bool MatchesQualified(std::string_view pattern, std::string_view name, SpaceId space) {
+    if (space == kMatchedByName) return pattern == name;
+    const SpaceId meant = SpaceOfClassName(pattern);
+    if (meant == kMatchedByName) return pattern == name;
+    return meant == space && LocalName(pattern) == LocalName(name);
+}
+
+bool Matches(const char* pattern, std::string_view name, SpaceId space) {
+    if (pattern[0] != '*')
+        return space == kMatchedByName ? Equals(pattern, name) : MatchesQualified(pattern, name, space);
     return pattern[1] == '\0' || Equals(pattern + 2, LocalName(name));
 }
 
-bool MatchesInOrder(std::string_view pattern, std::string_view name) {
-    return pattern.starts_with("*:") ? pattern.substr(2) == LocalName(name) : pattern == name;
+bool MatchesInOrder(std::string_view pattern, std::string_view name, SpaceId space) {
+    return pattern.starts_with("*:") ? pattern.substr(2) == LocalName(name)
+                                     : MatchesQualified(pattern, name, space);
 }
 
 }  // namespace
@@ -65,15 +75,16 @@ std::string* Schema::FindAttribute(std::string_view name) const {
     return nullptr;
 }
 
-const Schema::ChildField* Schema::FindChild(std::string_view name) const {
+const Schema::ChildField* Schema::FindChild(std::string_view name, SpaceId space) const {
     for (const ChildField& child : Children()) {
-        if (Matches(child.name, name)) return &child;
+        if (Matches(child.name, name, space)) return &child;
     }
     return nullptr;
 }
 
-int Schema::Rank(std::string_view name) const {
-    const auto found = std::ranges::find_if(m_order, [&](auto entry) { return MatchesInOrder(entry, name); });
+int Schema::Rank(std::string_view name, SpaceId space) const {
+    const auto found =
+        std::ranges::find_if(m_order, [&](auto entry) { return MatchesInOrder(entry, name, space); });
     return found == m_order.end() ? -1 : static_cast<int>(found - m_order.begin());
 }
 

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/element/namespace_scope.h"
+
 namespace tabrix {
 
 class CXlsxBase;
@@ -14,7 +16,10 @@ class CXlsxBase;
 /// one in `Describe`; reading, writing, copying and editing all work from that.
 ///
 /// Names are qualified and matched exactly, except that "*:name" matches under any prefix or none, and that
-/// "*" matches every child that no earlier line took.
+/// "*" matches every child that no earlier line took. Where the element matches by namespace (see
+/// CXlsxBase::MatchByNamespace), a name without a prefix stands for that local name in the spreadsheet's
+/// namespace, and one with a customary prefix ("xdr:pic") for it in that prefix's namespace, under whatever
+/// prefix the file gives it.
 class Schema {
 public:
     /// A pointer or a list of pointers to children. The element's child list owns them.
@@ -69,9 +74,10 @@ public:
     std::span<const AttributeField> Attributes() const { return {m_attributes, m_attributeCount}; }
     std::span<const ChildField> Children() const { return {m_children, m_childCount}; }
     std::string* FindAttribute(std::string_view name) const;
-    const ChildField* FindChild(std::string_view name) const;
+    /// `space` is that of a child that matches by namespace.
+    const ChildField* FindChild(std::string_view name, SpaceId space = kMatchedByName) const;
     /// The place of a name in the order of children, or -1.
-    int Rank(std::string_view name) const;
+    int Rank(std::string_view name, SpaceId space = kMatchedByName) const;
     std::string* CountField() const { return m_count; }
     bool OmitsWhenEmpty() const { return m_omitWhenEmpty; }
 
@@ -92,6 +98,12 @@ private:
     std::string* m_count = nullptr;
     bool m_omitWhenEmpty = false;
 };
+
+/// The prefix of a qualified name; empty where it has none.
+inline std::string_view PrefixOfName(std::string_view name) {
+    const std::size_t colon = name.find(':');
+    return colon == std::string_view::npos ? std::string_view() : name.substr(0, colon);
+}
 
 /// A qualified name without its prefix.
 inline std::string_view LocalName(std::string_view name) {

@@ -60,13 +60,27 @@ void CT_c::ReadChild(CKesXml& xml) {
         RemoveValue();
         return CreateValue(value.Text(), value.GetAttribute("xml:space") == "preserve");
     }
+    if (const std::string_view local = LocalName(name);
+        local != name && (local == "f" || local == "v" || local == "is")) {
+        Fail("the content of a cell carries a prefix");
+    }
     if (name == "is" && xml.Token().attributes.empty()) {
         if (const auto text = xml.TakeOnlyChildText('t')) {
             EnsureBody().inlineText = std::make_unique<std::string>(*text);
             return;
         }
     }
-    EnsureExtras().AddXmlChild(xml);
+    Extras& extras = EnsureExtras();
+    extras.AddXmlChild(xml);
+    if (name != "is") return;
+    // As a cell's own children, the parts of its string are taken by their local names.
+    for (const auto& child : extras.m_pIs->GetChildren()) {
+        const std::string_view local = LocalName(child->Name());
+        if (local != child->Name() &&
+            (local == "t" || local == "r" || local == "rPh" || local == "phoneticPr")) {
+            Fail("an inline string carries a prefix");
+        }
+    }
 }
 
 void CT_c::WriteElement(XmlWriter& out, std::string_view rowNumber) const {
