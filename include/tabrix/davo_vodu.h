@@ -287,8 +287,10 @@ public:
     void set_FontStyle(xlFontStyle style);
     void set_FontULine(xlFontULine underline);
 
-    /// This member and those for the two colours replace a gradient. A cell that is made solid without a
-    /// colour of its own is filled with the system background, white, which `GetAttr` reports.
+    /// This member and those for the two colours replace a gradient. A cell keeps its two colours: made
+    /// solid, it shows its back colour; a solid one that is given a pattern shows that colour behind it. A
+    /// cell that is made solid without a back colour is filled with the system background, white, which
+    /// `GetAttr` reports.
     void set_Pattern(xlPatternType pattern);
     /// The colour of the pattern, which a solid fill doesn't show. A cell without a fill stays as it is.
     void set_ForeColor(Color color);
