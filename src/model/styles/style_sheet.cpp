@@ -138,7 +138,7 @@ bool CT_styleSheet::LacksLists() const {
 }
 
 void CT_styleSheet::PrepareLists(const CT_styleSheet* model, int cellFormatsNamed) {
-    // Every writer has the empty fill and gray125 first; a spreadsheet program takes fill 1 for the latter.
+    // Every writer begins its fills with the empty one and gray125.
     constexpr int kReservedFills = 2;
     if (model) {
         Supply(*this, m_pFonts, "fonts", model->m_pFonts, 1);
@@ -161,8 +161,9 @@ void CT_styleSheet::PrepareLists(const CT_styleSheet* model, int cellFormatsName
         borders = std::max(borders, CountNaming(key.borderId));
     }
     if (m_pCellXfs) {
-        for (CT_xf* format : m_pCellXfs->Items())
+        for (CT_xf* format : m_pCellXfs->Items()) {
             styleFormats = std::max(styleFormats, CountNaming(format->Key().xfId));
+        }
     }
     if (m_pCellStyles) {
         for (CT_cellStyle* style : m_pCellStyles->Items()) {
