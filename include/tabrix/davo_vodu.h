@@ -188,7 +188,8 @@ public:
     // unknown variable. A cell keeps its format; a new one takes that of its row or column.
 
     /// Always text, so this is the member for text that isn't trusted. A leading apostrophe is dropped, and a
-    /// line feed turns on wrapping. Null does nothing; more than 32767 characters set 34.
+    /// line feed turns on wrapping; where the format setters would set 33, the text is written unwrapped
+    /// and 33 is set. Null does nothing; more than 32767 characters set 34.
     void set_Str(Text text);
     void set_Long(std::int32_t value);
     void set_Int64(std::int64_t value);
@@ -276,10 +277,14 @@ public:
     // Formats. A setter changes one thing about every selected cell and every cell of a selected variable,
     // leaves the rest of each cell's format as it is, and sets 0. An empty place becomes a cell, which starts
     // from the format of its row or column. A value that its enumeration lacks sets 34 and changes nothing.
-    // A book that lacks its styles, or a list of them, gains what a new book has there at its first format.
-    // A setter stops with 32 at an area that isn't wholly in the sheet, with 37 at an unknown variable, and
-    // with 33 (at a variable, 37) where the book's styles can't be read, or it lacks the font or fill that a
-    // cell names, or would come to have more than 65490 cell formats. The alpha of a `Color` is ignored.
+    // A book that lacks its styles gains those of a new book at its first format; one that lacks a list of
+    // them gains the first record of that list of a new book (of fills, the empty one and gray125). A list
+    // shorter than the positions that the book's formats, cells, rows and columns name is first filled up
+    // with copies of its first record, so that cells that nobody touched keep their look. A setter stops
+    // with 32 at an area that isn't wholly in the sheet, with 37 at an unknown variable, and with 33 (at a
+    // variable, 37) where the book's styles can't be read, where a cell's format names a font or a fill at
+    // a position of 65490 or more that the book lacks, or where the book would come to have more than 65490
+    // cell formats. The alpha of a `Color` is ignored.
 
     /// A number format code of 1 to 255 characters (else 34), such as "#,##0.00". It is not checked. The
     /// Japanese "G/標準" and colour names in square brackets ("[赤]") are stored in English.
@@ -294,8 +299,10 @@ public:
     void set_FontStyle(xlFontStyle style);
     void set_FontULine(xlFontULine underline);
 
-    /// This member and those for the two colours replace a gradient. A cell that is made solid without a
-    /// colour of its own is filled with the system background, white, which `GetAttr` reports.
+    /// This member and those for the two colours replace a gradient. A cell keeps its two colours: made
+    /// solid, it shows its back colour; a solid one that is given a pattern shows that colour behind it. A
+    /// cell that is made solid without a back colour is filled with the system background, white, which
+    /// `GetAttr` reports.
     void set_Pattern(xlPatternType pattern);
     /// The colour of the pattern, which a solid fill doesn't show. A cell without a fill stays as it is.
     void set_ForeColor(Color color);

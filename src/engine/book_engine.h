@@ -130,8 +130,9 @@ public:
     /// A book without a styles part has an empty one here, until PrepareStyles gives it a part.
     CT_styleSheet& Styles() const { return *m_styles.root; }
     /// Gives the book what formatting starts from, where it lacks that: the styles part of a new book of its
-    /// version, or the lists that its styles part lacks (CT_styleSheet::SupplyLists). False, with nothing
-    /// changed, when it has a styles part that can't be read.
+    /// version, or the lists that its styles part lacks, and copies of their first records where its lists
+    /// are shorter than what it names (CT_styleSheet::PrepareLists). False, with nothing changed, when it has
+    /// a styles part that can't be read. Only the first call of a book does anything.
     bool PrepareStyles();
     // Null for an index that the book doesn't have.
     CT_xf* GetXf(int index) const { return Styles().GetXf(index); }
@@ -230,6 +231,8 @@ private:
     CT_workbook m_workbook;
     std::unique_ptr<PartRelationships> m_relationships;
     CXlsxStyles m_styles;
+    /// Whether PrepareStyles has run since the styles were read.
+    bool m_stylesPrepared = false;
     CXmlsEntry* m_themePart = nullptr;
     std::optional<Theme> m_theme;
     CXlsxSharedStrings m_strings;

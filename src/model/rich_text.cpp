@@ -5,10 +5,12 @@
 namespace tabrix {
 
 std::string CT_si::PlainText() const {
-    if (m_pT && !m_pT->Text().empty()) return ConvertCtrlChars(m_pT->Text(), CtrlChars::Decode);
+    // A text and runs may stand together; a reader shows all of them, in their order.
     std::string text;
-    for (const CT_r* run : m_runs) {
-        if (run->m_pT) text += ConvertCtrlChars(run->m_pT->Text(), CtrlChars::Decode);
+    for (const auto& child : GetChildren()) {
+        const CT_t* piece = child.get() == m_pT ? m_pT : nullptr;
+        if (const auto* run = dynamic_cast<const CT_r*>(child.get())) piece = run->m_pT;
+        if (piece) text += ConvertCtrlChars(piece->Text(), CtrlChars::Decode);
     }
     return text;
 }

@@ -37,7 +37,7 @@ struct CT_si : CXlsxBase {
     std::vector<CT_r*> m_runs;
     std::vector<CT_rPh*> m_phoneticRuns;
 
-    /// Its text, or else its runs joined, with the escapes decoded.
+    /// Its text and the texts of its runs, joined in their order, with the escapes decoded.
     std::string PlainText() const;
 
     void Describe(Schema& s) override {

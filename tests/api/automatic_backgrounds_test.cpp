@@ -1,15 +1,18 @@
 #include <functional>
 #include <regex>
+#include <span>
 
 #include "support/book_test.h"
 #include "support/judges.h"
+#include "support/parsed_parts.h"
 
 namespace tabrix::test {
 namespace {
 
 constexpr const char* kBackgroundStylesPart = "xl/styles.xml";
-constexpr Color kRed{0xFF, 0, 0};
-constexpr int kBlack = 0x000000, kWhite = 0xFFFFFF, kBgrRed = 0x0000FF, kBgrYellow = 0x00FFFF;
+constexpr Color kRed{0xFF, 0, 0}, kBlue{0, 0, 0xFF};
+constexpr int kBlack = 0x000000, kWhite = 0xFFFFFF, kBgrRed = 0x0000FF, kBgrYellow = 0x00FFFF,
+              kBgrBlue = 0xFF0000;
 
 /// Format n has fill n: none, a pattern without colours, solid red as spreadsheet programs write it, solid
 /// with an automatic colour, a pattern of red on yellow, and a gradient.
@@ -78,8 +81,38 @@ const Case kBackgroundCases[] = {
      kBlack, kBgrYellow},
     {"automatic pattern colour of a solid", 2,
      [](DavoVodu& report) { report.set_ForeColor2(xlColor::Automatic); },
-     R"(<patternFill patternType="solid"><fgColor rgb="FFFF0000" indexed="65"/><bgColor auto="1"/></patternFill>)",
-     1, kBlack, kBgrRed},
+     R"(<patternFill patternType="solid"><fgColor rgb="FFFF0000"/><bgColor auto="1"/></patternFill>)", 1,
+     kBlack, kBgrRed},
+};
+
+/// Colours of a pattern and changes of pattern, each of which leaves the back colour that the cell showed.
+const Case kColourCases[] = {
+    {"pattern colour of solid red", 2, [](DavoVodu& report) { report.set_ForeColor(kBlue); },
+     R"(<patternFill patternType="solid"><fgColor rgb="FFFF0000"/><bgColor rgb="000000FF"/></patternFill>)",
+     1, kBgrBlue, kBgrRed},
+    {"back colour of solid red", 2, [](DavoVodu& report) { report.set_BackColor(kBlue); },
+     R"(<patternFill patternType="solid"><fgColor rgb="000000FF"/><bgColor indexed="64"/></patternFill>)", 1,
+     kBlack, kBgrBlue},
+    {"solid red made none and solid again", 2,
+     [](DavoVodu& report) {
+         report.set_Pattern(xlPatternType::None);
+         report.set_Pattern(xlPatternType::Solid);
+     },
+     R"(<patternFill patternType="solid"><fgColor rgb="FFFF0000"/><bgColor indexed="64"/></patternFill>)", 1,
+     kBlack, kBgrRed},
+    {"solid red made a pattern", 2, [](DavoVodu& report) { report.set_Pattern(xlPatternType::DarkGray); },
+     R"(<patternFill patternType="darkGray"><fgColor indexed="64"/><bgColor rgb="FFFF0000"/></patternFill>)",
+     3, kBlack, kBgrRed},
+    {"red on yellow made solid", 4, [](DavoVodu& report) { report.set_Pattern(xlPatternType::Solid); },
+     R"(<patternFill patternType="solid"><fgColor rgb="FFFFFF00"/><bgColor rgb="FFFF0000"/></patternFill>)",
+     1, kBgrRed, kBgrYellow},
+    {"red on yellow made none and a pattern again", 4,
+     [](DavoVodu& report) {
+         report.set_Pattern(xlPatternType::None);
+         report.set_Pattern(xlPatternType::DarkGray);
+     },
+     R"(<patternFill patternType="darkGray"><fgColor rgb="FFFF0000"/><bgColor rgb="FFFFFF00"/></patternFill>)",
+     3, kBgrRed, kBgrYellow},
 };
 
 std::string Row(int index) {
@@ -100,22 +133,24 @@ int Attribute(const std::string& element, const std::string& name) {
                                                                                          : -1;
 }
 
-class AutomaticBackgrounds : public BookTest {
+/// Cells that come to their fills as a table of cases says.
+class FillCases : public BookTest {
 protected:
+    explicit FillCases(std::span<const Case> cases) : m_cases(cases) {}
+
     /// Gives each case a row: its label in A, its cell in B.
     void SetUpCases() {
         std::string rows = "<sheetData>";
-        for (int i = 0; i < std::ssize(kBackgroundCases); ++i) {
+        for (int i = 0; i < std::ssize(m_cases); ++i) {
             rows += R"(<row r=")" + Row(i) + R"("><c r="A)" + Row(i) + R"(" t="inlineStr"><is><t>)" +
-                    kBackgroundCases[i].label + R"(</t></is></c><c r="B)" + Row(i) + R"(" s=")" +
-                    std::to_string(kBackgroundCases[i].format) +
-                    R"(" t="inlineStr"><is><t>cell</t></is></c></row>)";
+                    m_cases[i].label + R"(</t></is></c><c r="B)" + Row(i) + R"(" s=")" +
+                    std::to_string(m_cases[i].format) + R"(" t="inlineStr"><is><t>cell</t></is></c></row>)";
         }
         ASSERT_EQ(Open(rows + "</sheetData>", {{kBackgroundStylesPart, kBackgroundStyles}}), 0);
-        for (int i = 0; i < std::ssize(kBackgroundCases); ++i) {
+        for (int i = 0; i < std::ssize(m_cases); ++i) {
             report.Cell("B" + Row(i));
-            kBackgroundCases[i].set(report);
-            EXPECT_EQ(Error(), 0) << kBackgroundCases[i].label;
+            m_cases[i].set(report);
+            EXPECT_EQ(Error(), 0) << m_cases[i].label;
         }
     }
 
@@ -145,49 +180,87 @@ protected:
             NthElement(ReadPart(saved, kBackgroundStylesPart), "<fills", "fill", FillIdOf(cell));
         return fill.empty() ? "" : fill.substr(std::string_view("<fill>").size());
     }
+
+    /// What GetAttr reports for each case, and the fill that the file holds.
+    void CheckReadAndSaved() {
+        ASSERT_NO_FATAL_FAILURE(SetUpCases());
+        for (int i = 0; i < std::ssize(m_cases); ++i) {
+            const Case& c = m_cases[i];
+            const CellAttr attr = Attr("B" + Row(i));
+            EXPECT_EQ(attr.fPat, c.pattern) << c.label;
+            EXPECT_EQ(attr.fPatFG, c.fore) << c.label;
+            EXPECT_EQ(attr.fPatBG, c.back) << c.label;
+        }
+        Saved();
+        for (int i = 0; i < std::ssize(m_cases); ++i) {
+            EXPECT_EQ(FillOf("B" + Row(i)), m_cases[i].fill) << m_cases[i].label;
+            // Where nothing of the fill is left, the cell shares the book's own.
+            if (m_cases[i].fill == std::string_view(kBackgroundCases[0].fill)) {
+                EXPECT_EQ(FillIdOf("B" + Row(i)), 0) << m_cases[i].label;
+            }
+        }
+    }
+
+    /// That LibreOffice paints each cell as GetAttr reports it, and that the book is sound.
+    void CheckPainted();
+
+    std::span<const Case> m_cases;
+};
+
+struct AutomaticBackgrounds : FillCases {
+    AutomaticBackgrounds() : FillCases(kBackgroundCases) {}
+};
+
+struct FillColours : FillCases {
+    FillColours() : FillCases(kColourCases) {}
 };
 
 TEST_F(AutomaticBackgrounds, AreNoFillAndReadAsTheSheetsBackground) {
-    ASSERT_NO_FATAL_FAILURE(SetUpCases());
-    for (int i = 0; i < std::ssize(kBackgroundCases); ++i) {
-        const Case& c = kBackgroundCases[i];
-        const CellAttr attr = Attr("B" + Row(i));
-        EXPECT_EQ(attr.fPat, c.pattern) << c.label;
-        EXPECT_EQ(attr.fPatFG, c.fore) << c.label;
-        EXPECT_EQ(attr.fPatBG, c.back) << c.label;
-    }
-    Saved();
-    for (int i = 0; i < std::ssize(kBackgroundCases); ++i) {
-        EXPECT_EQ(FillOf("B" + Row(i)), kBackgroundCases[i].fill) << kBackgroundCases[i].label;
-        // Where nothing of the fill is left, the cell shares the book's own.
-        if (kBackgroundCases[i].fill == std::string_view(kBackgroundCases[0].fill)) {
-            EXPECT_EQ(FillIdOf("B" + Row(i)), 0) << kBackgroundCases[i].label;
-        }
-    }
+    CheckReadAndSaved();
+}
+
+TEST_F(FillColours, KeepTheBackColourThatTheCellShowed) {
+    CheckReadAndSaved();
 }
 
 using AutomaticBackgroundsJudged = AutomaticBackgrounds;
+using FillColoursJudged = FillColours;
 
 TEST_F(AutomaticBackgroundsJudged, LibreOfficePaintsWhatGetAttrReports) {
     SKIP_WITHOUT_SHARED();
+    CheckPainted();
+}
+
+TEST_F(FillColoursJudged, LibreOfficePaintsWhatGetAttrReports) {
+    SKIP_WITHOUT_SHARED();
+    CheckPainted();
+}
+
+void FillCases::CheckPainted() {
     ASSERT_NO_FATAL_FAILURE(SetUpCases());
-    // In C, a cell of the pattern and the colours that GetAttr reports for B.
-    for (int i = 0; i < std::ssize(kBackgroundCases); ++i) {
-        const CellAttr attr = Attr("B" + Row(i));
+    const auto paint = [&](const std::string& cell, int pattern, int fore, int back) {
         const auto color = [](int bgr) {
             return Color{static_cast<std::uint8_t>(bgr), static_cast<std::uint8_t>(bgr >> 8),
                          static_cast<std::uint8_t>(bgr >> 16)};
         };
-        report.Cell("C" + Row(i)).set_Str("reported");
-        if (attr.fPat > 1) {
-            report.set_Pattern(xlPatternType{(attr.fPat + 1) << 24});
-            report.set_ForeColor(color(attr.fPatFG));
+        report.Cell(cell).set_Str("made");
+        if (pattern > 1) {
+            report.set_Pattern(xlPatternType{(pattern + 1) << 24});
+            report.set_ForeColor(color(fore));
         }
-        if (attr.fPat > 0) report.set_BackColor(color(attr.fPatBG));
+        if (pattern > 0) report.set_BackColor(color(back));
         EXPECT_EQ(Error(), 0);
+    };
+    // In C, a cell of the pattern and the colours that GetAttr reports for B; in D, of those that the case
+    // expects.
+    for (int i = 0; i < std::ssize(m_cases); ++i) {
+        const CellAttr attr = Attr("B" + Row(i));
+        paint("C" + Row(i), attr.fPat, attr.fPatFG, attr.fPatBG);
+        paint("D" + Row(i), m_cases[i].pattern, m_cases[i].fore, m_cases[i].back);
     }
     Saved();
-    EXPECT_EQ(CheckPackage(saved), "");
+    EXPECT_EQ(CheckPackage(saved, source), "");
+    EXPECT_EQ(UnparsedParts(saved), "");
     ConvertWithLibreOffice({saved}, "fods", scratch.Folder());
     const Output output =
         RunProgram({"/usr/bin/python3", TestFile("api/check_backgrounds.py"), scratch.Path("saved.fods")});

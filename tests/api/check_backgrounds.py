@@ -1,8 +1,9 @@
 """check_backgrounds.py BOOK.fods
 
 BOOK is the book of automatic_backgrounds_test.cpp as LibreOffice converted it. Each row of its first sheet
-has a label in column A, the cell that the test set in B, and in C a cell whose fill is made of the pattern
-and colours that GetAttr reports for B. Checks that LibreOffice paints B and C alike.
+has a label in column A, the cell that the test set in B, and in the columns after it cells whose fills are
+made of a pattern and colours: those that GetAttr reports for B, and those that the test expects. Checks that
+LibreOffice paints each of them as it paints B.
 """
 import re
 import sys
@@ -31,23 +32,23 @@ def backgrounds(root):
 
 
 def rows(root):
-    """The text and the style of the first three cells of each row of the first sheet."""
+    """The text and the style of the first four cells of each row of the first sheet."""
     sheet = root.find(".//table:table", NS)
     column_styles = []
     for column in sheet.iterfind(".//table:table-column", NS):
         repeated = int(attribute(column, "table", "number-columns-repeated") or 1)
-        column_styles += [attribute(column, "table", "default-cell-style-name")] * min(repeated, 3)
+        column_styles += [attribute(column, "table", "default-cell-style-name")] * min(repeated, 4)
     for row in sheet.iterfind(".//table:table-row", NS):
         cells = []
         for cell in row.iterfind("table:table-cell", NS):
             text = re.sub(r"\s+", " ", "".join(cell.itertext())).strip()
             repeated = int(attribute(cell, "table", "number-columns-repeated") or 1)
-            for _ in range(min(repeated, 3)):
+            for _ in range(min(repeated, 4)):
                 index = len(cells)
                 own = attribute(cell, "table", "style-name")
                 cells.append((text, own or (column_styles[index] if index < len(column_styles) else None)))
         for _ in range(int(attribute(row, "table", "number-rows-repeated") or 1)):
-            yield cells[:3]
+            yield cells[:4]
 
 
 def check(path):
@@ -58,10 +59,12 @@ def check(path):
         if len(cells) < 3 or not cells[0][0]:
             continue
         seen += 1
-        (label, _), (_, painted), (_, reported) = cells
-        painted, reported = colors.get(painted, "transparent"), colors.get(reported, "transparent")
-        if painted != reported:
-            wrong.append(f"{path}: {label}: LibreOffice paints {painted}, and {reported} for what GetAttr reports")
+        (label, _), (_, painted), *made = cells
+        painted = colors.get(painted, "transparent")
+        for (_, style), what in zip(made, ("what GetAttr reports", "what is expected")):
+            if colors.get(style, "transparent") != painted:
+                shown = colors.get(style, "transparent")
+                wrong.append(f"{path}: {label}: LibreOffice paints {painted}, and {shown} for {what}")
     if not seen:
         wrong.append(f"{path}: no labelled row")
     for line in wrong:

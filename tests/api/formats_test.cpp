@@ -9,7 +9,8 @@ namespace {
 constexpr const char* kStylesPart = "xl/styles.xml";
 constexpr Color kOrange{0xFF, 0x80, 0x10};
 
-/// Format 1 has something in every component and no apply flag, 2 a gradient, and 3 names what isn't there.
+/// Format 1 has something in every component and no apply flag, 2 a gradient, and 3 names what isn't there
+/// and won't be: a list is filled up only to the most formats that a book may have.
 const std::string kStyles = Root("styleSheet", R"(
     <numFmts><numFmt numFmtId="164" formatCode="General"/></numFmts>
     <fonts><font><sz val="10"/><name val="Arial"/><scheme val="minor"/></font>
@@ -23,7 +24,7 @@ const std::string kStyles = Root("styleSheet", R"(
     <cellXfs><xf numFmtId="164"><alignment vertical="center" wrapText="false"/><protection locked="true"/></xf>
         <xf numFmtId="14" fontId="1" fillId="2" borderId="1">
             <alignment horizontal="right" vertical="top" indent="2"/><protection locked="0" hidden="1"/></xf>
-        <xf fillId="3"/><xf fontId="9" fillId="9" borderId="9"/></cellXfs>)");
+        <xf fillId="3"/><xf fontId="65490" fillId="65490" borderId="65490"/></cellXfs>)");
 
 class Formats : public BookTest {
 protected:
@@ -97,8 +98,7 @@ TEST_F(Formats, EachSetterChangesItsOwnPartAndNothingElse) {
         {[&] { report.set_Format("0.00"); }, [](CellAttr& a) { a.FmtNo = 2; }},
         {[&] { report.set_FontPoint(9); }, [](CellAttr& a) { a.FntNo = 2; }},
         {[&] { report.set_Pattern(xlPatternType::Gray0625); }, [](CellAttr& a) { a.fPat = 18; }},
-        {[&] { report.set_Pattern(xlPatternType::None); },
-         [](CellAttr& a) { a.fPat = 0, std::swap(a.fPatFG, a.fPatBG); }},
+        {[&] { report.set_Pattern(xlPatternType::None); }, [](CellAttr& a) { a.fPat = 0; }},
         {[&] { report.set_ForeColor(kOrange); }, [](CellAttr& a) { a.fPatFG = 0x1080FF; }},
         {[&] { report.set_BackColor2(xlColor::Automatic); }, [](CellAttr& a) { a.fPatBG = 0xFFFFFF; }},
         {[&] { report.set_PosHorz(xlPosHorz::Indent3); }, [](CellAttr& a) { a.alcH = 1, a.sIdnt = 3; }},
@@ -193,9 +193,10 @@ TEST_F(Formats, ManyCellsShareFewRecords) {
     report.set_BackColor(kOrange);
     report.Cell("G2").set_BackColor(kOrange);
     report.set_FontStyle(xlFontStyle::Bold);
-    EXPECT_EQ(report.get_AttrNo(), 5);
-    EXPECT_EQ(report.Cell("E40001").get_AttrNo(), 5);
-    EXPECT_EQ(XfCount(), 4 + 3);
+    // The book names format 77, and so has 78 before the first new one.
+    EXPECT_EQ(report.get_AttrNo(), 79);
+    EXPECT_EQ(report.Cell("E40001").get_AttrNo(), 79);
+    EXPECT_EQ(XfCount(), 78 + 3);
 }
 
 TEST_F(Formats, CodesAreStoredInEnglishAndTellTheDataType) {

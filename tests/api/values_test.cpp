@@ -2,6 +2,7 @@
 
 #include "support/book_test.h"
 #include "support/judges.h"
+#include "support/parsed_parts.h"
 
 namespace tabrix::test {
 namespace {
@@ -191,6 +192,52 @@ TEST_F(Values, ReuseOnlyPlainSharedStrings) {
     EXPECT_TRUE(
         Holds(Saved(kStringsPart), R"(<sst count="11" uniqueCount="4">)" + items +
                                        R"(<si><t>rich</t><phoneticPr fontId="1"/></si><extLst/></sst>)"));
+}
+
+/// A1 and B1 name strings that have a text and then runs, C1 is such a string in its cell.
+constexpr const char* kTextAndRunsBook = "strings-with-a-text-and-runs";
+constexpr const char* kTextsAndRuns[] = {"BeforeHierarchy", "Tax 10%", "Inline"};
+
+TEST_F(Values, OfATextWithRunsAfterItAreAllOfTheirTexts) {
+    MakeUnusualBook(source, kTextAndRunsBook);
+    ASSERT_EQ(report.OpenBook(saved, source), 0);
+    const std::vector<ReadCell> cells = AllCells(report);
+    ASSERT_EQ(cells.size(), std::size(kTextsAndRuns));
+    for (int column = 0; const char* text : kTextsAndRuns) {
+        EXPECT_EQ(report.Pos(column, 0).get_Str(), text);
+        EXPECT_EQ(cells[column].text, text);
+        ++column;
+    }
+    EXPECT_EQ(report.SharedStringData(1), kTextsAndRuns[0]);
+    EXPECT_EQ(report.SharedStringData(2), kTextsAndRuns[1]);
+
+    // They are not plain, so a cell that is given the same text gets a string of its own.
+    report.Cell("D1").set_Str(kTextsAndRuns[0]);
+    EXPECT_EQ(report.SharedStringCount(), 4);
+    const Parts before = ReadParts(source);
+    Saved();
+    const std::string strings = ReadPart(saved, kStringsPart);
+    const std::string items = before.at(kStringsPart).substr(before.at(kStringsPart).find("<si>"));
+    EXPECT_TRUE(Holds(strings, items.substr(0, items.find("</sst>")) + "<si><t>BeforeHierarchy</t>"));
+    EXPECT_TRUE(Holds(ReadPart(saved, kSheetPart),
+                      R"(<c r="C1" t="inlineStr"><is><t>In</t><r><rPr><i/></rPr><t>line</t></r></is></c>)"));
+    ASSERT_EQ(report.ReadBook(saved), 0);
+    EXPECT_EQ(report.Cell("A1").get_Str(), kTextsAndRuns[0]);
+}
+
+TEST_F(ValuesJudged, OfATextWithRunsAfterItAreWhatLibreOfficeShows) {
+    SKIP_WITHOUT_SHARED();
+    MakeUnusualBook(source, kTextAndRunsBook);
+    ASSERT_EQ(report.OpenBook(saved, source), 0);
+    std::string read;
+    for (int column = 0; column < 3; ++column) read += report.Pos(column, 0).get_Str() + ',';
+    report.Cell("D1").set_Str(kTextsAndRuns[0]);
+    read += kTextsAndRuns[0];
+    Saved();
+    EXPECT_EQ(CheckPackage(saved, source), "");
+    EXPECT_EQ(UnparsedParts(saved), "");
+    ConvertWithLibreOffice({saved}, "csv:Text - txt - csv (StarCalc):44,34,76", scratch.Folder());
+    EXPECT_EQ(ReadFile(scratch.Path("saved.csv")), read + '\n');
 }
 
 TEST_F(Values, KeepTheCalculationChainTrue) {

@@ -3,9 +3,11 @@
 
 #include "engine/book_engine.h"
 #include "foundation/xml_tokenizer.h"
+#include "platform/text.h"
 #include "platform/xml_namespaces.h"
 #include "support/book_test.h"
 #include "support/judges.h"
+#include "support/parsed_parts.h"
 
 namespace tabrix::test {
 namespace {
@@ -197,6 +199,10 @@ TEST_F(MissingStyles, ThatCantBeReadAreNotReplacedAndSayWhy) {
         EXPECT_EQ(Error(), 33) << name;
     }
     EXPECT_EQ(report.GetDefColWidth(), width);
+    // A text with a line break is written, but can't wrap.
+    report.Cell("B1").set_Str("two\nlines");
+    EXPECT_EQ(Error(), 33);
+    EXPECT_EQ(report.get_Str(), "two\nlines");
     Saved();
     EXPECT_EQ(ReadPart(saved, kStylesPart), unreadable);
 }
@@ -218,6 +224,89 @@ TEST_F(MissingStyles, TheDefaultFontSetsTheWidths) {
                             std::string_view(book) == "styles-with-only-fonts" ? "Arial" : "ＭＳ Ｐゴシック",
                             20, 0));
     }
+}
+
+/// What a format shows: its font's name, size, colour, style and underline, its pattern and back colour.
+std::string LookOf(DavoVodu& report, int xf) {
+    CellAttr attr;
+    report.GetAttr(xf, attr);
+    std::string name = "none";
+    double size = 0;
+    int color = -1, style = -1, underline = -1;
+    report.GetFont(attr.FntNo, name, size, color, style, underline);
+    return name + ' ' + std::to_string(size) + ' ' + std::to_string(color) + ' ' + std::to_string(style) +
+           ' ' + std::to_string(underline) + ", fill " + std::to_string(attr.fPat) + ' ' +
+           std::to_string(attr.fPatBG);
+}
+
+// In styles-shorter-than-named the book has one font and two fills; format 1 names font 2 and fill 3, and
+// cells, row 2 and column J name format 2, which it lacks. These cells are left alone.
+constexpr const char* kShortBook = "styles-shorter-than-named";
+constexpr const char* kLeftAlone[] = {"G1", "H1", "F2", "G2", "H2", "J5"};
+
+/// Bolds a cell, sets another in italics and gives a range a back colour, each of which adds records.
+void FormatAround(DavoVodu& report) {
+    report.Cell("B2").set_FontStyle(xlFontStyle::Bold);
+    report.Cell("A3").set_FontStyle(xlFontStyle::Italic);
+    report.Cell("A1:E3").set_BackColor(kBlue);
+}
+
+TEST_F(MissingStyles, ThatAreShorterThanTheBookNamesAreFilledUpBeforeTheyGrow) {
+    ASSERT_EQ(OpenUnusual(kShortBook), 0);
+    FormatAround(report);
+    EXPECT_EQ(Error(), 0);
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        EXPECT_EQ(report.Cell("G1").get_AttrNo(), 1);
+        EXPECT_EQ(report.Cell("H1").get_AttrNo(), 2);
+        EXPECT_EQ(report.GetColXfNo(9), 1);
+        // What named nothing shows the default, and the new records came after it.
+        const std::string plain = LookOf(report, 0);
+        EXPECT_EQ(LookOf(report, 1), plain);
+        EXPECT_EQ(LookOf(report, 2), plain);
+        EXPECT_TRUE(HasFont(report, Attr("B2").FntNo, "Arial", 10, static_cast<int>(xlFontStyle::Bold)));
+        EXPECT_EQ(Attr("B2").FntNo, 3);
+        EXPECT_EQ(Attr("A1").fPatBG, 0xF7EBDD);
+        if (pass == 0) {
+            Saved();
+            EXPECT_EQ(MalformedParts(saved), "");
+            ASSERT_EQ(report.ReadBook(saved), 0);
+        }
+    }
+    const std::string styles = ReadPart(saved, kStylesPart);
+    EXPECT_TRUE(Holds(styles,
+                      R"(<fonts count="5"><font><sz val="10"/><color rgb="FF000000"/><name val="Arial"/>)"
+                      R"(</font><font><sz val="10"/><color rgb="FF000000"/><name val="Arial"/></font>)"));
+    EXPECT_TRUE(Holds(styles,
+                      R"(<fills count="5"><fill><patternFill patternType="none"/></fill><fill>)"
+                      R"(<patternFill patternType="gray125"/></fill><fill><patternFill patternType="none"/>)"
+                      R"(</fill><fill><patternFill patternType="none"/></fill><fill><patternFill )"
+                      R"(patternType="solid">)"));
+    EXPECT_TRUE(Holds(styles, R"(<cellXfs count="10"><xf numFmtId="0" fontId="0" fillId="0" borderId="0" )"
+                              R"(xfId="0"/><xf numFmtId="0" fontId="2" fillId="3" borderId="0" xfId="0" )"
+                              R"(applyFont="1" applyFill="1"/><xf numFmtId="0" fontId="0" fillId="0" )"
+                              R"(borderId="0" xfId="0"/>)"));
+}
+
+TEST_F(MissingStyles, ThatAreGainedHoldCopiesOfTheFirstRecordOnly) {
+    // Format 1 names font 1 of a book without fonts: it goes on showing what format 0 shows.
+    ASSERT_EQ(OpenUnusual("styles-without-fonts"), 0);
+    report.Cell("C1").set_FontPoint(14);
+    EXPECT_EQ(Error(), 0);
+    EXPECT_EQ(LookOf(report, 1), LookOf(report, 0));
+    EXPECT_TRUE(HasFont(report, Attr("C1").FntNo, "ＭＳ Ｐゴシック", 14, 0));
+    EXPECT_TRUE(Holds(Saved(kStylesPart),
+                      R"(<fonts count="3"><font><sz val="11"/><color theme="1"/>)"
+                      R"(<name val="ＭＳ Ｐゴシック"/><family val="2"/><charset val="128"/>)"
+                      R"(<scheme val="minor"/></font><font><sz val="11"/>)"));
+    // Fills begin with the empty one and gray125, as every writer has them.
+    ASSERT_EQ(OpenUnusual("styles-with-only-number-formats"), 0);
+    report.Cell("A1").set_BackColor(kBlue);
+    EXPECT_TRUE(Holds(Saved(kStylesPart), R"(<fonts count="1"><font>)"));
+    EXPECT_TRUE(
+        Holds(ReadPart(saved, kStylesPart),
+              R"(<fills count="3"><fill><patternFill patternType="none"/></fill><fill>)"
+              R"(<patternFill patternType="gray125"/></fill><fill><patternFill patternType="solid">)"));
 }
 
 /// The styles part that a book without one gains is that of a new book of its version.
@@ -274,6 +363,73 @@ for name in ("A1", "A2"):
         EXPECT_EQ(read.text,
                   "A1 True 00DDEBF7 thin 0.0% center True\nA2 True 00DDEBF7 thin 0.0% center True\n");
     }
+}
+
+TEST_F(MissingStyles, UnderANamespacePrefixAreRefused) {
+    // Their lists would not be found, and the first format would give the part a second set.
+    const std::string prefixedList = ReplaceAll(
+        ReadFile(TestFile("fixtures/unusual/styles-shorter-than-named/xl/styles.xml")), "<fonts count=\"1\">",
+        R"(<x:fonts xmlns:x="http://schemas.openxmlformats.org/spreadsheetml/2006/main" count="1">)");
+    ASSERT_EQ(OpenUnusual("prefixed-styles"), -1);
+    EXPECT_EQ(Error(), 1);
+    EXPECT_EQ(report.ReadBook(source), -1);
+    EXPECT_EQ(Error(), 1);
+    EXPECT_EQ(Open("<sheetData/>", {{kStylesPart, ReplaceAll(prefixedList, "</fonts>", "</x:fonts>")}}), -1);
+    EXPECT_EQ(Error(), 1);
+}
+
+TEST_F(MissingStylesJudged, ThatAreShorterThanTheBookNamesLeaveWhatNobodyTouchedAsLibreOfficeShowedIt) {
+    SKIP_WITHOUT_SHARED();
+    const auto looks = [&](const std::string& book) {
+        std::vector<std::string> command{"/usr/bin/python3", TestFile("engine/cell_looks.py"), book};
+        command.insert(command.end(), std::begin(kLeftAlone), std::end(kLeftAlone));
+        const Output output = RunProgram(command);
+        EXPECT_EQ(output.status, 0) << output.text;
+        return output.text;
+    };
+    ASSERT_EQ(OpenUnusual(kShortBook), 0);
+    FormatAround(report);
+    Saved();
+    EXPECT_EQ(CheckPackage(saved, source), "");
+    EXPECT_EQ(UnparsedParts(saved), "");
+    ConvertWithLibreOffice({source, saved}, "fods", scratch.Folder());
+    const std::string before = looks(scratch.Path("template.fods"));
+    EXPECT_TRUE(Holds(before,
+                      "G1 font-name=Arial font-size=10pt font-weight=normal font-style=normal color=#000000 "
+                      "background-color=transparent"));
+    EXPECT_EQ(looks(scratch.Path("saved.fods")), before);
+}
+
+TEST_F(MissingStylesJudged, ThatAreGainedShowTheFormatsThatNamedNothingAsTheFirst) {
+    SKIP_WITHOUT_SHARED();
+    const auto look = [&](const std::string& book, const char* cell) {
+        const Output output = RunProgram({"/usr/bin/python3", TestFile("engine/cell_looks.py"), book, cell});
+        EXPECT_EQ(output.status, 0) << output.text;
+        return output.text.substr(output.text.find(' '));
+    };
+    // B1 has format 1, which names font 1, and D1 format 0. Before, both show LibreOffice's default.
+    ASSERT_EQ(OpenUnusual("styles-without-fonts"), 0);
+    report.Cell("C1").set_FontPoint(14);
+    Saved();
+    EXPECT_EQ(CheckPackage(saved, source), "");
+    EXPECT_EQ(UnparsedParts(saved), "");
+    ConvertWithLibreOffice({source, saved}, "fods", scratch.Folder());
+    EXPECT_EQ(look(scratch.Path("template.fods"), "B1"), look(scratch.Path("template.fods"), "D1"));
+    const std::string shown = look(scratch.Path("saved.fods"), "B1");
+    EXPECT_EQ(shown, look(scratch.Path("saved.fods"), "D1"));
+    EXPECT_TRUE(Holds(shown, "font-size=11pt"));
+    EXPECT_TRUE(Holds(look(scratch.Path("saved.fods"), "C1"), "font-size=14pt"));
+}
+
+TEST_F(MissingStylesJudged, ThatCantBeReadTakeATextThatCantWrap) {
+    SKIP_WITHOUT_SHARED();
+    ASSERT_EQ(Open("<sheetData/>", {{kStylesPart, Root("styleSheet", "<fonts count=\"1\"><font>")}}), 0);
+    report.Cell("B1").set_Str("two\nlines");
+    EXPECT_EQ(Error(), 33);
+    Saved();
+    EXPECT_EQ(CheckPackage(saved, source), "");
+    EXPECT_TRUE(Holds(UnparsedParts(saved), kStylesPart));
+    EXPECT_EQ(ReadParts(saved).at(kStylesPart), ReadParts(source).at(kStylesPart));
 }
 
 }  // namespace

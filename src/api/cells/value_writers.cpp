@@ -119,10 +119,14 @@ private:
         if (!m_sheet) return;
         m_value.type = type;
         m_value.xf = m_xf.value_or(-1);
-        const xlErrorNo error = m_state.m_cell.ForEachArea(
+        m_unwrapped = false;
+        xlErrorNo error = m_state.m_cell.ForEachArea(
             *m_sheet, [&](const Area& area) { return WriteArea(area); },
             [&](CT_txBody& box) { WriteTextBox(box); });
-        m_state.SetError(m_xf && error == xlErrorNo::VariableNotFound ? xlErrorNo::WriteFailed : error);
+        if (m_xf && error == xlErrorNo::VariableNotFound) error = xlErrorNo::WriteFailed;
+        // The text is everywhere, but where the book's styles can't be read it doesn't wrap.
+        if (error == xlErrorNo::None && m_unwrapped) error = xlErrorNo::AttributeRefused;
+        m_state.SetError(error);
     }
 
     xlErrorNo WriteArea(const Area& area) {
@@ -131,9 +135,9 @@ private:
                 m_sheet->WriteValue({column, row}, m_value);
             }
         }
-        // A book without styles can't wrap, and takes the text all the same.
-        if (m_value.type == ValueType::String && m_value.text.find('\n') != std::string::npos) {
-            m_sheet->SetAlignment(area, [](CAlignmentKey& alignment) { alignment.wrapText = true; });
+        if (m_value.type == ValueType::String && m_value.text.find('\n') != std::string::npos &&
+            !m_sheet->SetAlignment(area, [](CAlignmentKey& alignment) { alignment.wrapText = true; })) {
+            m_unwrapped = true;
         }
         return xlErrorNo::None;
     }
@@ -156,6 +160,8 @@ private:
     Editing<CXlsxSheetData> m_sheet;
     CXlsxCellValue& m_value;
     std::optional<int> m_xf;
+    /// Whether a text with a line break could not be made to wrap somewhere.
+    bool m_unwrapped = false;
 };
 
 }  // namespace

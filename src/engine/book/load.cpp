@@ -123,8 +123,11 @@ const Theme& CXlsxBookData::GetTheme() {
 
 void CXlsxBookData::LoadStyles() {
     CXmlsEntry* part = FindSinglePart(kStyles);
+    m_stylesPrepared = false;
     m_styles = {std::make_unique<CT_styleSheet>(m_strict), part};
     if (!part || !m_styles.root->ReadPart(*part)) m_styles = {std::make_unique<CT_styleSheet>(m_strict)};
+    // Its lists would not be found, and formatting would give it a second set.
+    if (m_styles.root->CarriesPrefix()) Fail("the styles carry a namespace prefix");
 }
 
 void CXlsxBookData::LoadSharedStrings() {

@@ -17,29 +17,30 @@ void ReadTemplate(CXlsxBase& root, std::string_view xml) {
 }  // namespace
 
 bool CXlsxBookData::PrepareStyles() {
-    if (m_styles.part && !Styles().LacksLists()) return true;
+    if (m_stylesPrepared) return true;
     // A part that it has and we can't read is not to be replaced.
     if (!m_styles.part && FindSinglePart(kStyles)) return false;
 
-    // Cells that name a format that the book lacks show the default, and go on to show it.
+    // Cells that name a format that the book lacks show the default, and go on to show it. Nothing names a
+    // format that the book lacks once this has run: set_AttrNo takes only those that it has.
     int cellFormatsNamed = 0;
-    if (Styles().GetXfCount() <= 0) {
-        ForEachWorksheet([&](const CXlsxSheetData& sheet) {
-            cellFormatsNamed = std::max(cellFormatsNamed, sheet.CellFormatsNamed());
-        });
-    }
+    ForEachWorksheet([&](const CXlsxSheetData& sheet) {
+        cellFormatsNamed = std::max(cellFormatsNamed, sheet.CellFormatsNamed());
+    });
     if (!m_styles.part) {
         auto root = std::make_unique<CT_styleSheet>(m_strict);
         CXmlsEntry& part = CreateSinglePart(kStyles, StylesTemplate(m_workbook.LastEdited(), m_strict));
         if (!root->ReadPart(part)) Fail("the styles of a new book can't be read");
         m_styles = {std::move(root), &part};
-        CT_cellXfs& formats = *Styles().m_pCellXfs;
-        if (cellFormatsNamed > formats.Count()) formats.Supply(formats, cellFormatsNamed);
-        return true;
+        Styles().PrepareLists(nullptr, cellFormatsNamed);
+    } else if (Styles().LacksLists()) {
+        CT_styleSheet model(m_strict);
+        ReadTemplate(model, StyleListsTemplate(m_strict));
+        Styles().PrepareLists(&model, cellFormatsNamed);
+    } else {
+        Styles().PrepareLists(nullptr, cellFormatsNamed);
     }
-    CT_styleSheet model(m_strict);
-    ReadTemplate(model, StyleListsTemplate(m_strict));
-    Styles().SupplyLists(model, cellFormatsNamed);
+    m_stylesPrepared = true;
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <unordered_map>
 
@@ -21,13 +22,17 @@ public:
     }
     const std::vector<Record*>& Items() const { return m_items; }
 
-    /// Gives an empty list copies of the records of `model`, and then any list copies of its first record
-    /// until it holds `count`, so that each position that something names leads to a record.
-    void Supply(const StyleList& model, int count) {
-        if (m_items.empty()) {
-            for (Record* record : model.m_items) AppendCopy(*record);
-        }
-        while (!m_items.empty() && Count() < count) AppendCopy(*m_items.front());
+    /// Gives an empty list copies of the first `taken` records of `model`.
+    void Supply(const StyleList& model, int taken) {
+        if (!m_items.empty()) return;
+        for (int i = 0; i < std::min(taken, model.Count()); ++i) AppendCopy(*model.m_items[i]);
+        SetModify();
+    }
+    /// Appends copies of the first record until the list holds `count`, so that each position that something
+    /// names leads to a record, and to the one that a reader shows where a position leads nowhere.
+    void Pad(int count) {
+        if (m_items.empty() || Count() >= count) return;
+        while (Count() < count) AppendCopy(*m_items.front());
         SetModify();
     }
 

@@ -33,21 +33,37 @@ bool IsLacking(const List* list) {
     return !list || list->Count() == 0;
 }
 
+/// A list that it lacks, or has empty, takes the first `taken` records of the model's.
 template <class List>
-void Supply(CT_styleSheet& sheet, List* const& field, std::string_view name, const List* model, int count) {
-    if (IsLacking(field) && model) sheet.EnsureChild(field, name).Supply(*model, count);
+void Supply(CT_styleSheet& sheet, List* const& field, std::string_view name, const List* model, int taken) {
+    if (IsLacking(field) && model) sheet.EnsureChild(field, name).Supply(*model, taken);
 }
+
+template <class List>
+void Pad(List* list, int count) {
+    if (list) list->Pad(count);
+}
+
+constexpr std::string_view kListOrder[] = {"numFmts",      "fonts",   "fills",      "borders",
+                                           "cellStyleXfs", "cellXfs", "cellStyles", "dxfs",
+                                           "tableStyles",  "colors",  "extLst"};
 
 }  // namespace
 
 void CT_styleSheet::Describe(Schema& s) {
-    static constexpr std::string_view kOrder[] = {"numFmts",      "fonts",   "fills",      "borders",
-                                                  "cellStyleXfs", "cellXfs", "cellStyles", "dxfs",
-                                                  "tableStyles",  "colors",  "extLst"};
     s.Child("numFmts", m_pNumFmts).Child("fonts", m_pFonts).Child("fills", m_pFills);
     s.Child("borders", m_pBorders).Child("cellStyleXfs", m_pCellStyleXfs).Child("cellXfs", m_pCellXfs);
     s.Child("cellStyles", m_pCellStyles).Child("dxfs", m_pDxfs).Child("tableStyles", m_pTableStyles);
-    s.Child("colors", m_pColors).Child("extLst", m_pExtLst).Order(kOrder);
+    s.Child("colors", m_pColors).Child("extLst", m_pExtLst).Order(kListOrder);
+}
+
+bool CT_styleSheet::CarriesPrefix() const {
+    const auto isPrefixed = [](std::string_view name) { return name != LocalName(name); };
+    if (isPrefixed(Name())) return true;
+    return std::ranges::any_of(GetChildren(), [&](const auto& child) {
+        return isPrefixed(child->Name()) &&
+               std::ranges::find(kListOrder, LocalName(child->Name())) != std::end(kListOrder);
+    });
 }
 
 int CT_styleSheet::GetXfCount() const {
@@ -121,23 +137,44 @@ bool CT_styleSheet::LacksLists() const {
     return IsLacking(m_pFonts) || IsLacking(m_pFills) || IsLacking(m_pBorders) || IsLacking(m_pCellXfs);
 }
 
-void CT_styleSheet::SupplyLists(const CT_styleSheet& model, int cellFormatsNamed) {
-    int fonts = 0, fills = 0, borders = 0;
+void CT_styleSheet::PrepareLists(const CT_styleSheet* model, int cellFormatsNamed) {
+    // Every writer begins its fills with the empty one and gray125.
+    constexpr int kReservedFills = 2;
+    if (model) {
+        Supply(*this, m_pFonts, "fonts", model->m_pFonts, 1);
+        Supply(*this, m_pFills, "fills", model->m_pFills, kReservedFills);
+        Supply(*this, m_pBorders, "borders", model->m_pBorders, 1);
+        // The format that is added names the first named style. Where formats were there already, a list of
+        // styles that was added would change what they show; here there were none.
+        if (IsLacking(m_pCellXfs)) {
+            if (!m_pCellStyleXfs) Supply(*this, m_pCellStyleXfs, "cellStyleXfs", model->m_pCellStyleXfs, 1);
+            if (!m_pCellStyles) Supply(*this, m_pCellStyles, "cellStyles", model->m_pCellStyles, 1);
+            Supply(*this, m_pCellXfs, "cellXfs", model->m_pCellXfs, 1);
+        }
+    }
+
+    int fonts = 0, fills = 0, borders = 0, styleFormats = 0;
     for (CT_xf* format : AllFormats()) {
         const CXFKey& key = format->Key();
         fonts = std::max(fonts, CountNaming(key.fontId));
         fills = std::max(fills, CountNaming(key.fillId));
         borders = std::max(borders, CountNaming(key.borderId));
     }
-    Supply(*this, m_pFonts, "fonts", model.m_pFonts, fonts);
-    Supply(*this, m_pFills, "fills", model.m_pFills, fills);
-    Supply(*this, m_pBorders, "borders", model.m_pBorders, borders);
-    if (!IsLacking(m_pCellXfs)) return;
-    // The format that is added names the first named style. Where formats were there already, a list of
-    // styles that was added would change what they show; here there were none.
-    if (!m_pCellStyleXfs) Supply(*this, m_pCellStyleXfs, "cellStyleXfs", model.m_pCellStyleXfs, 0);
-    if (!m_pCellStyles) Supply(*this, m_pCellStyles, "cellStyles", model.m_pCellStyles, 0);
-    Supply(*this, m_pCellXfs, "cellXfs", model.m_pCellXfs, cellFormatsNamed);
+    if (m_pCellXfs) {
+        for (CT_xf* format : m_pCellXfs->Items()) {
+            styleFormats = std::max(styleFormats, CountNaming(format->Key().xfId));
+        }
+    }
+    if (m_pCellStyles) {
+        for (CT_cellStyle* style : m_pCellStyles->Items()) {
+            styleFormats = std::max(styleFormats, CountNaming(style->Key().xfId));
+        }
+    }
+    Pad(m_pFonts, fonts);
+    Pad(m_pFills, fills);
+    Pad(m_pBorders, borders);
+    Pad(m_pCellXfs, cellFormatsNamed);
+    Pad(m_pCellStyleXfs, styleFormats);
 }
 
 bool CT_styleSheet::SetDefaultFont(std::string_view name, double size) {

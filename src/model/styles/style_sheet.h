@@ -61,6 +61,8 @@ public:
     explicit CT_styleSheet(bool strict) : m_strict(strict) {}
 
     bool IsStrict() const { return m_strict; }
+    /// Whether it or one of its lists is named under a namespace prefix, which it is not read under.
+    bool CarriesPrefix() const;
 
     // -1 when the list is missing.
     int GetXfCount() const;
@@ -84,11 +86,14 @@ public:
     /// Whether it lacks a list that formatting starts from, or has it empty: fonts, fills, borders or the
     /// formats of cells.
     bool LacksLists() const;
-    /// Gives it those lists, copied from `model`, the styles of a new book; with the formats of cells also
-    /// those of named styles and the named styles, where it lacks them too. Each list that it gains holds a
-    /// record for every position that the book names, so that what named nothing names a default record.
-    /// Cells name the formats below `cellFormatsNamed`, which is at most CT_cellXfs::kMostFormats.
-    void SupplyLists(const CT_styleSheet& model, int cellFormatsNamed);
+    /// Gives it what formatting starts from. Each of those lists that it lacks takes the first record of the
+    /// model's, the styles of a new book (of fills, the first two); with the formats of cells, also the
+    /// first format of named styles and the first named style, where it lacks them too. Then each list that
+    /// is shorter than the positions that the book names is filled up with copies of its first record, so
+    /// that a position which led nowhere goes on showing what it showed, and no record that is added later
+    /// takes its place. Cells name the formats below `cellFormatsNamed`, which is at most
+    /// CT_cellXfs::kMostFormats; other positions from CT_cellXfs::kMostFormats on are left as they are.
+    void PrepareLists(const CT_styleSheet* model, int cellFormatsNamed);
 
     /// Changes the first font, and the phonetic font that follows it in Japanese books. An empty name and
     /// the size 0 leave that half alone. False for a size outside 0 to 409, and for a book without fonts.
