@@ -185,7 +185,8 @@ public:
 
     // Writing values. A writer writes every selected cell and every occurrence of a selected variable, area
     // by area, and sets 0. It stops with 32 at an area that isn't wholly in the sheet, and with 37 at an
-    // unknown variable. A cell keeps its format; a new one takes that of its row or column.
+    // unknown variable. A cell keeps its format, and a cell that has none of its own keeps format 0, whatever
+    // its row or column has; only a cell that the writer creates takes the format of its row or column.
 
     /// Always text, so this is the member for text that isn't trusted. A leading apostrophe is dropped, and a
     /// line feed turns on wrapping. Null does nothing; more than 32767 characters set 34.

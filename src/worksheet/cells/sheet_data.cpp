@@ -92,7 +92,10 @@ CT_c* CT_sheetData::SelectCell(CellRef position) {
 
 void CT_sheetData::WriteValue(CellRef position, const CXlsxCellValue& value) {
     CT_row& row = CreateRow(position.row);
-    row.CreateCell(position.column).SetCellValue(value, row);
+    CT_c* cell = row.FindCell(position.column);
+    const bool created = cell == nullptr;
+    if (created) cell = &row.CreateCell(position.column);
+    cell->SetCellValue(value, row, created);
 }
 
 PlacedCell CT_sheetData::next() {
