@@ -621,7 +621,8 @@ public:
 
     // Page setup and printing, of the current sheet. Margins are whole millimetres. A paper size is a code
     // such as those of `xlPaperSize`, an orientation one of `xlOrientation`, and a scale a percentage. A
-    // scale outside 10 to 400 or an unknown orientation sets 34 and changes nothing.
+    // scale outside 10 to 400 or an unknown orientation sets 34 and changes nothing. A scale that is given
+    // (not negative) also stops the sheet being fitted to a number of pages, since it would not apply then.
 
     /// For a negative argument: A4, 100 percent, the present orientation, a margin of 13. Also goes back to
     /// the default page order.
