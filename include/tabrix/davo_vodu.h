@@ -93,7 +93,9 @@ public:
 
     /// Closes the default book, after saving it if asked to, and sets 0. A save that fails sets 5, and
     /// leaves the file that was at the path as it was. At a save, the custom document properties that are
-    /// linked to cells take those cells' values (a number that can't be converted, its text).
+    /// linked to cells take those cells' values (a number that can't be converted, its text). A part of the
+    /// package that stays as it came keeps its date, where that is a date that exists; every other part is
+    /// dated with the local time of the save.
     void CloseBook(bool save);
     /// For a book that was opened without a save path, also writes the saved book to `output`; 303 when the
     /// stream fails. Any other book is saved at its path, and the stream is not used.
