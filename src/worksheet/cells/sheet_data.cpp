@@ -92,10 +92,9 @@ CT_c* CT_sheetData::SelectCell(CellRef position) {
 
 void CT_sheetData::WriteValue(CellRef position, const CXlsxCellValue& value) {
     CT_row& row = CreateRow(position.row);
-    CT_c* cell = row.FindCell(position.column);
-    const bool created = cell == nullptr;
-    if (created) cell = &row.CreateCell(position.column);
-    cell->SetCellValue(value, row, created);
+    const std::size_t count = row.Cells().size();
+    CT_c& cell = row.CreateCell(position.column);
+    cell.SetCellValue(value, row, row.Cells().size() > count);
 }
 
 PlacedCell CT_sheetData::next() {
