@@ -93,7 +93,9 @@ public:
 
     /// Closes the default book, after saving it if asked to, and sets 0. A save that fails sets 5, and
     /// leaves the file that was at the path as it was. At a save, the custom document properties that are
-    /// linked to cells take those cells' values (a number that can't be converted, its text).
+    /// linked to cells take those cells' values (a number that can't be converted, its text). A part of the
+    /// package that stays as it came keeps its date, where that is a date that exists; every other part is
+    /// dated with the local time of the save.
     void CloseBook(bool save);
     /// For a book that was opened without a save path, also writes the saved book to `output`; 303 when the
     /// stream fails. Any other book is saved at its path, and the stream is not used.
@@ -185,7 +187,8 @@ public:
 
     // Writing values. A writer writes every selected cell and every occurrence of a selected variable, area
     // by area, and sets 0. It stops with 32 at an area that isn't wholly in the sheet, and with 37 at an
-    // unknown variable. A cell keeps its format; a new one takes that of its row or column.
+    // unknown variable. A cell keeps its format, and a cell that has none of its own keeps format 0, whatever
+    // its row or column has; only a cell that the writer creates takes the format of its row or column.
 
     /// Always text, so this is the member for text that isn't trusted. A leading apostrophe is dropped, and a
     /// line feed turns on wrapping; where the format setters would set 33, the text is written unwrapped
@@ -635,7 +638,8 @@ public:
 
     // Page setup and printing, of the current sheet. Margins are whole millimetres. A paper size is a code
     // such as those of `xlPaperSize`, an orientation one of `xlOrientation`, and a scale a percentage. A
-    // scale outside 10 to 400 or an unknown orientation sets 34 and changes nothing.
+    // scale outside 10 to 400 or an unknown orientation sets 34 and changes nothing. A scale that is given
+    // (not negative) also stops the sheet being fitted to a number of pages, since it would not apply then.
 
     /// For a negative argument: A4, 100 percent, the present orientation, a margin of 13. Also goes back to
     /// the default page order.

@@ -94,7 +94,7 @@ bool CXlsxZip::SaveXmlx(const std::string& path) {
     std::vector<ZipMemberToWrite> members;
     members.reserve(m_entries.size());
     for (const auto& entry : m_entries) {
-        members.push_back({entry->FullName(), &entry->Member(), entry->HasXmlName()});
+        members.push_back({entry->FullName(), &entry->Member()});
     }
     const std::optional<std::string> archive = WriteZip(members);
     return archive && ReplaceFile(path, *archive);

@@ -28,7 +28,9 @@ public:
     bool VerifyUnreadParts() const;
     /// Replaces the content by the parts of a new book without sheets: 2010, 2013, -2013 (strict), else 2007.
     void CreateXmlx(int version);
-    /// A failure leaves the file that was at `path` as it was.
+    /// A failure leaves the file that was at `path` as it was. A part keeps the date that it came with, as
+    /// long as its content stays as it came and that date exists; any other part is dated at the save, in
+    /// local time.
     bool SaveXmlx(const std::string& path);
 
     const std::vector<std::unique_ptr<CXmlsEntry>>& Entries() const { return m_entries; }

@@ -47,6 +47,7 @@ void CXmlsEntry::SetBytes(std::string bytes) {
     m_bytes = std::move(bytes);
     m_document.reset();
     DropMember();
+    ClearDate();
 }
 
 void CXmlsEntry::Release() {
@@ -74,6 +75,11 @@ void CXmlsEntry::SetMember(ZipMember member) {
     m_member = std::move(member);
     m_isPacked = true;
     Release();
+}
+
+void CXmlsEntry::ClearDate() {
+    m_member.info.dosDate = 0;
+    m_member.info.date = {};
 }
 
 void CXmlsEntry::DropMember() {

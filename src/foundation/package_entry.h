@@ -24,11 +24,12 @@ public:
     bool HasXmlName() const;
 
     const ZipMemberInfo& MemberInfo() const { return m_member.info; }
-    /// The compression method of `info` holds from the next save on.
+    /// The compression method and the date of `info` hold from the next save on.
     void SetMemberInfo(const ZipMemberInfo& info);
 
     /// The present content, inflated when needed. Valid until the part changes or Release.
     std::string_view Bytes();
+    /// Replaces the content, which is then dated at the save, as one that a stream commits is.
     void SetBytes(std::string bytes);
     /// Gives the content to a tokenizer, as SetBuffer does, but inflates it only as that reads on. The part
     /// must stay as it is meanwhile.
@@ -50,6 +51,7 @@ private:
     const ZipMember& Member();
     void SetMember(ZipMember member);
     void DropMember();
+    void ClearDate();
 
     std::string m_fullName;
     // The content is there packed, plain or both.
@@ -65,7 +67,10 @@ class PartStream {
 public:
     explicit PartStream(CXmlsEntry& entry) : m_entry(entry), m_packer(entry.MemberInfo()) {}
     void Write(std::string_view bytes) { m_packer.Write(bytes); }
-    void Commit() { m_entry.SetMember(m_packer.Finish()); }
+    void Commit() {
+        m_entry.SetMember(m_packer.Finish());
+        m_entry.ClearDate();
+    }
 
 private:
     CXmlsEntry& m_entry;

@@ -4,6 +4,7 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <memory>
 
@@ -27,6 +28,7 @@ constexpr std::size_t kHeaderRoom = 128;
 constexpr std::size_t kDirectoryRecordSize = 46;
 constexpr std::string_view kDirectorySignature = "PK\1\2";
 constexpr int kRaw = 1;
+constexpr int kFirstDosYear = 1980, kLastDosYear = kFirstDosYear + 127;
 
 /// The file that minizip sees. It never allocates, so no exception crosses the C code.
 struct MemoryFile {
@@ -132,27 +134,41 @@ bool DirectoryGoesOn(std::string_view archive, unzFile zip, const ZipMemberInfo&
     return next < archive.size() && archive.substr(next).starts_with(kDirectorySignature);
 }
 
-zip_fileinfo DatedNow() {
+/// The date in the high half, the time in the low half, to two seconds.
+std::uint32_t DosDate(int year, unsigned month, unsigned day, unsigned hour, unsigned minute,
+                      unsigned second) {
+    return static_cast<std::uint32_t>(year - kFirstDosYear) << 25 | month << 21 | day << 16 | hour << 11 |
+           minute << 5 | second / 2;
+}
+
+bool IsValidDosDate(std::uint32_t dosDate) {
+    const std::chrono::year_month_day date{std::chrono::year(kFirstDosYear + static_cast<int>(dosDate >> 25)),
+                                           std::chrono::month(dosDate >> 21 & 0xF),
+                                           std::chrono::day(dosDate >> 16 & 0x1F)};
+    return date.ok() && (dosDate >> 11 & 0x1F) < 24 && (dosDate >> 5 & 0x3F) < 60 && (dosDate & 0x1F) < 30;
+}
+
+/// Local time, since a DOS date has no zone; a clock outside the years that it can hold gives the nearest
+/// end.
+std::uint32_t DosDateNow() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
-    localtime_r(&now, &local);
-    zip_fileinfo info{};
-    info.tmz_date.tm_sec = local.tm_sec;
-    info.tmz_date.tm_min = local.tm_min;
-    info.tmz_date.tm_hour = local.tm_hour;
-    info.tmz_date.tm_mday = local.tm_mday;
-    info.tmz_date.tm_mon = local.tm_mon;
-    info.tmz_date.tm_year = local.tm_year;
-    return info;
+    const int year = localtime_r(&now, &local) ? local.tm_year + 1900 : kFirstDosYear - 1;
+    if (year < kFirstDosYear) return DosDate(kFirstDosYear, 1, 1, 0, 0, 0);
+    if (year > kLastDosYear) return DosDate(kLastDosYear, 12, 31, 23, 59, 58);
+    const auto part = [](int value) { return static_cast<unsigned>(value); };
+    return DosDate(year, part(local.tm_mon + 1), part(local.tm_mday), part(local.tm_hour), part(local.tm_min),
+                   part(std::min(local.tm_sec, 59)));
 }
 
 uLong NameFlags(std::string_view name) {
     return !std::ranges::all_of(name, IsAscii) && IsUtf8(name) ? kUtf8NameFlag : 0;
 }
 
-bool ZipAddFromMemory(zipFile zip, const std::string& name, const ZipMember& member,
-                      const zip_fileinfo& date) {
+bool ZipAddFromMemory(zipFile zip, const std::string& name, const ZipMember& member, std::uint32_t now) {
     const int method = member.packed.empty() ? kZipStored : member.info.method;
+    zip_fileinfo date{};
+    date.dosDate = IsValidDosDate(member.info.dosDate) ? member.info.dosDate : now;
     return name.size() <= kLongestName &&
            zipOpenNewFileInZip4(zip, name.c_str(), &date, nullptr, 0, nullptr, 0, nullptr, method,
                                 Z_DEFAULT_COMPRESSION, kRaw, 0, 0, 0, nullptr, 0, 0,
@@ -202,11 +218,9 @@ std::optional<std::string> WriteZip(std::span<const ZipMemberToWrite> members) {
     std::unique_ptr<void, CloseZip> zip(zipOpen2_64("", APPEND_STATUS_CREATE, nullptr, &functions));
     if (!zip) return {};
 
-    const zip_fileinfo now = DatedNow();
-    for (const auto& [name, member, datedNow] : members) {
-        if (!ZipAddFromMemory(zip.get(), std::string(name), *member, datedNow ? now : zip_fileinfo{})) {
-            return {};
-        }
+    const std::uint32_t now = DosDateNow();
+    for (const auto& [name, member] : members) {
+        if (!ZipAddFromMemory(zip.get(), std::string(name), *member, now)) return {};
     }
     if (zipClose(zip.release(), nullptr) != ZIP_OK) return {};
     archive.resize(file.content.size());

@@ -20,10 +20,11 @@ struct NamedZipMember {
 /// damaged, is encrypted, or states sizes that only a decompression bomb has.
 std::optional<std::vector<NamedZipMember>> ReadZip(std::string_view archive);
 
+/// A member is dated by the DOS date and time of its `info`, where that is a moment that exists, else by the
+/// local time of the writing: so one whose date was cleared (0) gets the time of the writing.
 struct ZipMemberToWrite {
     std::string_view name;
     const ZipMember* member = nullptr;
-    bool datedNow = false;  ///< otherwise it has the zero date
 };
 
 /// The most that WriteZip can list.

@@ -67,6 +67,13 @@ void CT_worksheet::SetPageSetup(const PageSetup& values) {
     setup.SetModify();
 }
 
+void CT_worksheet::StopFittingToPages() {
+    CXlsxBase* properties = FindChild("sheetPr");
+    if (CXlsxBase* setup = properties ? properties->FindChild("pageSetUpPr") : nullptr) {
+        setup->RemoveAttribute("fitToPage");
+    }
+}
+
 std::optional<PrintOptions> CT_worksheet::GetPrintOptions() const {
     if (!m_pPrintOptions) return std::nullopt;
     return PrintOptions{ToBool(m_pPrintOptions->m_horizontalCentered),

@@ -6,11 +6,28 @@
 
 #include "api/books/load_lock.h"
 #include "support/book_test.h"
+#include "support/judges.h"
+#include "support/zip_dates.h"
 
 namespace tabrix::test {
 namespace {
 
 using Books = BookTest;
+using BooksJudged = BookTest;
+
+constexpr std::uint32_t kTemplateDate = DosDate(2019, 5, 17, 10, 20, 30);
+constexpr const char* kPicturePart = "xl/media/image1.gif";
+
+/// A template with a picture, whose parts are dated kTemplateDate, but for the picture, dated on the day 0
+/// that saves used to give, and the drawing, with no date at all.
+void MakeDatedBook(const std::string& path) {
+    MakeUnusualBook(path, "two-sheets-one-drawing");
+    std::map<std::string, std::uint32_t> dates;
+    for (const auto& [name, content] : ReadParts(path)) dates[name] = kTemplateDate;
+    dates[kPicturePart] = DosDate(1980, 1, 0);
+    dates["xl/drawings/drawing1.xml"] = 0;
+    RedateFile(path, dates);
+}
 
 TEST_F(Books, RefuseBadRequestsWithAnErrorNumber) {
     const auto refused = [&](int result) { return result == -1 ? Error() : -1; };
@@ -105,6 +122,42 @@ TEST_F(Books, ThatAreOnlyReadAreNeverWritten) {
     report.set_Long(1);
     report.CloseBook(true);
     EXPECT_TRUE(Holds(ReadPart(source, kSheetPart), R"(<c r="A1"><v>1</v></c>)"));
+}
+
+TEST_F(Books, KeepTheDatesOfPartsThatStayAsTheyCame) {
+    MakeDatedBook(source);
+    ASSERT_EQ(report.OpenBook(saved, source), 0);
+    report.Cell("A2").set_Str("filled");
+    const std::uint32_t before = DosDateNow();
+    report.CloseBook(true);
+    const std::uint32_t after = DosDateNow();
+
+    const std::map<std::string, std::uint32_t> dates = MemberDates(saved);
+    EXPECT_EQ(dates.size(), ReadParts(source).size());
+    for (const auto& [name, date] : dates) {
+        EXPECT_TRUE(date == kTemplateDate || (date >= before && date <= after))
+            << name << ": " << std::hex << date;
+    }
+    EXPECT_EQ(dates.at("xl/theme/theme1.xml"), kTemplateDate);
+    for (const char* written : {kPicturePart, "xl/drawings/drawing1.xml", kSheetPart}) {
+        EXPECT_NE(dates.at(written), kTemplateDate) << written;
+    }
+}
+
+TEST_F(BooksJudged, HaveDatesThatPythonReads) {
+    SKIP_WITHOUT_SHARED();
+    MakeDatedBook(source);
+    ASSERT_EQ(report.OpenBook(saved, source), 0);
+    report.Cell("A2").set_Str("filled");
+    report.CloseBook(true);
+    EXPECT_EQ(CheckPackage(saved, source), "");
+
+    const Output template_ = RunProgram({"/usr/bin/python3", TestFile("api/zip_dates.py"), source});
+    EXPECT_EQ(template_.status, 1 << 8) << template_.text;
+    EXPECT_TRUE(Holds(template_.text, "xl/media/image1.gif: (1980, 1, 0, 0, 0, 0) is no date"));
+    const Output dates = RunProgram({"/usr/bin/python3", TestFile("api/zip_dates.py"), saved});
+    EXPECT_EQ(dates.status, 0) << dates.text;
+    EXPECT_TRUE(Holds(dates.text, "xl/theme/theme1.xml 2019-05-17 10:20:30\n"));
 }
 
 TEST_F(Books, StandSideBySideUnderHandles) {

@@ -12,6 +12,11 @@
 namespace tabrix::test {
 namespace {
 
+/// A sheet that the template fits to one page across, at a scale of 60 for when it doesn't.
+constexpr const char* kFittedSheet =
+    R"(<sheetPr><pageSetUpPr autoPageBreaks="0" fitToPage="1"/></sheetPr><sheetData/>)"
+    R"(<pageSetup paperSize="9" scale="60" fitToWidth="1" fitToHeight="0" orientation="portrait"/>)";
+
 class PageLayout : public BookTest {
 protected:
     /// Paper size, scale, orientation, print quality, page order and centring.
@@ -82,6 +87,30 @@ TEST_F(PageLayout, RefusesBadArgumentsAndWritesNothing) {
     EXPECT_EQ(Error(), 5);
     EXPECT_EQ(Saved(), ReadPart(source, kSheetPart));
     EXPECT_FALSE(Holds(Saved(kWorkbookPart), "definedName"));
+}
+
+TEST_F(PageLayout, AScaleThatIsGivenStopsFittingToPages) {
+    struct Case {
+        std::function<void()> call;
+        bool fitted;
+        const char* scale;
+    };
+    const Case cases[] = {
+        {[&] { report.SetPageMode2(-1, 75, -1, 0); }, false, R"(scale="75")"},
+        {[&] { report.PageMode(9, 75, -1, -1, -1); }, false, R"(scale="75")"},
+        {[&] { report.SetPageMode2(-1, -1, 8, 0); }, true, R"(scale="60")"},
+        {[&] { report.PageMode(9, -1, -1, -1, -1); }, true, R"(scale="100")"},
+        {[&] { report.SetPageMode2(-1, 5, -1, 0); }, true, R"(scale="60")"},
+    };
+    for (const auto& [call, fitted, scale] : cases) {
+        ASSERT_EQ(Open(kFittedSheet), 0);
+        call();
+        const std::string sheet = Saved();
+        EXPECT_TRUE(Holds(sheet, fitted ? R"(<pageSetUpPr autoPageBreaks="0" fitToPage="1"/>)"
+                                        : R"(<pageSetUpPr autoPageBreaks="0"/>)"))
+            << scale;
+        EXPECT_TRUE(Holds(sheet, scale));
+    }
 }
 
 TEST_F(PageLayout, NamesThePrintAreaAndTitles) {
@@ -206,6 +235,24 @@ TEST_F(PageLayoutJudged, IsWhatLibreOfficePrints) {
     constexpr double kPointsPerMillimetre = 72 / 25.4;
     EXPECT_NEAR(ToDouble(corner.str(1)) / kPointsPerMillimetre, 51, 1.5);
     EXPECT_NEAR(ToDouble(corner.str(2)) / kPointsPerMillimetre, 41, 1.5);
+}
+
+TEST_F(PageLayoutJudged, PrintsAtTheScaleGivenToAFittedSheet) {
+    SKIP_WITHOUT_SHARED();
+    const auto printedScale = [&](const std::string& book) {
+        ConvertWithLibreOffice({book}, "fods", scratch.Folder());
+        const std::string converted = ReadFile(book.substr(0, book.size() - 4) + "fods");
+        std::smatch scale;
+        std::regex_search(converted, scale,
+                          std::regex(R"re(<style:page-layout-properties [^>]*(style:scale-to[^ /]*))re"));
+        return scale.str(1);
+    };
+    ASSERT_EQ(Open(kFittedSheet), 0);
+    report.SetPageMode2(-1, 75, -1, 0);
+    report.CloseBook(true);
+    EXPECT_EQ(CheckPackage(saved, source), "");
+    EXPECT_EQ(printedScale(source), R"(style:scale-to-X="1")");
+    EXPECT_EQ(printedScale(saved), R"(style:scale-to="75%")");
 }
 
 TEST_F(PageLayoutJudged, PutsTheExampleInvoiceOnOneA4PageWithAFooter) {

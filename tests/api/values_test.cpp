@@ -1,4 +1,6 @@
 #include <cmath>
+#include <functional>
+#include <regex>
 
 #include "support/book_test.h"
 #include "support/judges.h"
@@ -15,6 +17,49 @@ constexpr const char* kChainPart = "xl/sharedCalcs.xml";
 
 std::string InRow(std::string_view cells) {
     return R"(<sheetData><row r="1">)" + std::string(cells) + "</row></sheetData>";
+}
+
+/// Columns B and C have format 1, a font other than that of format 0. Rows 1 to 12 have a cell without a
+/// format of its own in column B, and none in column C; row 13 has format 1 for its cells, row 14 names it
+/// without that flag, and each has such a cell in column A; B15 holds a template variable.
+constexpr const char* kUnformattedCells = "cells-without-formats-in-formatted-lines";
+
+/// Writes into B and C of rows 1 to 12 with another member each, and into the other cells of the book.
+void FillUnformattedCells(DavoVodu& report) {
+    const DateTime march{2024, 3, 1};
+    const std::function<void()> writers[] = {
+        [&] { report.set_Str("text"); },
+        [&] { report.set_Long(2); },
+        [&] { report.set_Int64(3); },
+        [&] { report.set_Double(4.5); },
+        [&] { report.set_Date(march); },
+        [&] { report.set_Value(true); },
+        [&] { report.set_Value(march); },
+        [&] { report.set_Func("1+1"); },
+        [&] { report.Func2("1+1", "two"); },
+        [&] { report.Clear(xlClearMode::Values); },
+        [&] { report.Clear(xlClearMode::Formats); },
+        [&] {
+            report.Cell("A1").Copy("B12");
+            report.Copy("C12");
+        },
+    };
+    for (int row = 1; row <= std::ssize(writers); ++row) {
+        report.Cell("B" + std::to_string(row) + ":C" + std::to_string(row));
+        writers[row - 1]();
+        EXPECT_EQ(report.get_ErrorNo(), xlErrorNo::None) << row;
+    }
+    report.Cell("A13,D13,A14").set_Long(13);
+    report.Cell("**Name").set_Str("name");
+}
+
+/// The cell format that a saved sheet states for a cell; "none" when it states none, "no cell" without one.
+std::string StatedFormat(const std::string& sheet, const std::string& reference) {
+    std::smatch cell;
+    if (!std::regex_search(sheet, cell, std::regex("<c r=\"" + reference + "\"[^>]*>"))) return "no cell";
+    std::smatch format;
+    const std::string tag = cell.str();
+    return std::regex_search(tag, format, std::regex(R"re( s="(\d+)")re")) ? format.str(1) : "none";
 }
 
 TEST_F(Values, AreReadByTheirTypeAndSavedAsTheyCame) {
@@ -126,6 +171,21 @@ TEST_F(Values, GoWhereTheExpressionSays) {
         }
         EXPECT_EQ(written, expected);
     }
+}
+
+TEST_F(Values, KeepTheFormatOfACellWithoutOneAndGiveANewCellThatOfItsLine) {
+    MakeUnusualBook(source, kUnformattedCells);
+    ASSERT_EQ(report.OpenBook(saved, source), 0);
+    FillUnformattedCells(report);
+    const std::string sheet = Saved();
+    // The writers of rows 10 and 11 clear and make no cell; those of row 12 copy a cell without a format.
+    for (int row = 1; row <= 12; ++row) {
+        const std::string number = std::to_string(row);
+        EXPECT_EQ(StatedFormat(sheet, "B" + number), "none") << row;
+        EXPECT_EQ(StatedFormat(sheet, "C" + number), row == 12 ? "none" : row >= 10 ? "no cell" : "1") << row;
+    }
+    for (const char* reference : {"A13", "A14", "B15"}) EXPECT_EQ(StatedFormat(sheet, reference), "none");
+    EXPECT_EQ(StatedFormat(sheet, "D13"), "1");
 }
 
 TEST_F(Values, FillTemplateVariables) {
@@ -300,6 +360,32 @@ TEST_F(Values, AnArrayShrinksWhenAFormulaIsWrittenIntoIt) {
     report.Cell("E1").set_Long(3);
     EXPECT_TRUE(Holds(Saved(), R"(ref="A1">{1,2})"));
     EXPECT_TRUE(Holds(Saved(), R"(ref="C1:E1">{1,2,3})"));
+}
+
+TEST_F(ValuesJudged, LeaveEachCellInTheFontThatLibreOfficeShowedAtItsPlace) {
+    SKIP_WITHOUT_SHARED();
+    MakeUnusualBook(source, kUnformattedCells);
+    ASSERT_EQ(report.OpenBook(saved, source), 0);
+    FillUnformattedCells(report);
+    report.CloseBook(true);
+    EXPECT_EQ(CheckPackage(saved, source), "");
+
+    ConvertWithLibreOffice({source, saved}, "fods", scratch.Folder());
+    std::vector<std::string> shown{"/usr/bin/python3", TestFile("api/shown_fonts.py"), ""};
+    for (int row = 1; row <= 12; ++row) {
+        for (const char* column : {"B", "C"}) shown.push_back(column + std::to_string(row));
+    }
+    shown.insert(shown.end(), {"A13", "D13", "A14", "B15"});
+    shown[2] = scratch.Path("template.fods");
+    const Output before = RunProgram(shown);
+    shown[2] = scratch.Path("saved.fods");
+    const Output after = RunProgram(shown);
+    ASSERT_EQ(before.status, 0) << before.text;
+    // LibreOffice shows a cell without a format in a line with one in the line's: it can tell only where a
+    // row names a format without the flag that applies it to its cells.
+    EXPECT_TRUE(Holds(before.text, "B1 Times New Roman 12pt\n"));
+    EXPECT_TRUE(Holds(before.text, "A14 Arial 10pt\n"));
+    EXPECT_EQ(after.text, before.text);
 }
 
 TEST_F(ValuesJudged, InNewBooksOfEveryVersionAreShown) {

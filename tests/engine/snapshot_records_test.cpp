@@ -63,7 +63,8 @@ TEST_F(SnapshotRecords, KeepEveryKindOfPartAndSkipUnknownRecords) {
     package.AddXmlEntry("sound.xml", "<a> </a>");
     package.AddXmlEntry("broken.xml", "<a>");
     package.AddBinaryEntry("empty.xml", "");
-    package.AddBinaryEntry("media/stored.png", "\0\1\2"s).SetMemberInfo({.method = kZipStored});
+    package.AddBinaryEntry("media/stored.png", "\0\1\2"s)
+        .SetMemberInfo({.method = kZipStored, .dosDate = 0x4EB1522F});
     Restore(Record(99, "later") + Saved(package));
 
     ASSERT_EQ(m_restored.Entries().size(), package.Entries().size());
@@ -72,6 +73,7 @@ TEST_F(SnapshotRecords, KeepEveryKindOfPartAndSkipUnknownRecords) {
         EXPECT_EQ(after.FullName(), before.FullName());
         EXPECT_EQ(after.Bytes(), before.Bytes());
         EXPECT_EQ(after.MemberInfo().method, before.MemberInfo().method);
+        EXPECT_EQ(after.MemberInfo().dosDate, before.MemberInfo().dosDate);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "support/file_size_limit.h"
 #include "support/files.h"
+#include "support/zip_dates.h"
 
 namespace tabrix::test {
 namespace {
@@ -97,6 +98,42 @@ TEST(Package, SavesEachPartFromItsLatestForm) {
         ASSERT_TRUE(zip.SaveXmlx(scratch.Path("book")));
         EXPECT_EQ(Unzip(scratch.Path("book")), expected);
         ASSERT_TRUE(zip.LoadXmlx(scratch.Path("book"), "ignored for a plain zip"));
+    }
+}
+
+TEST(Package, KeepsTheDateOfAPartThatStaysAsItCameAndDatesTheOthersAtTheSave) {
+    constexpr std::uint32_t kTemplateDate = DosDate(2019, 5, 17, 10, 20, 30);
+    // Dates that no moment has: day 0 (which saves used to give), none, the 30th of February, hour 24.
+    const std::map<std::string, std::uint32_t> dates{
+        {"picture.png", kTemplateDate},         {"read.xml", kTemplateDate},
+        {"edited.xml", kTemplateDate},          {"streamed.xml", kTemplateDate},
+        {"day0.bin", DosDate(1980, 1, 0)},      {"none.bin", 0},
+        {"february.bin", DosDate(2023, 2, 30)}, {"late.bin", DosDate(2023, 1, 1, 24)}};
+    std::vector<NamedZipMember> members;
+    for (const auto& [name, date] : dates) members.push_back({name, Pack("<a/>")});
+    CXlsxZip zip;
+    ASSERT_TRUE(zip.LoadArchive(Redated(Zip(members), dates)));
+    EXPECT_NE(zip.FindPart("read.xml")->Document(), nullptr);
+    zip.FindPart("edited.xml")->SetBytes("<b/>");
+    PartStream stream(*zip.FindPart("streamed.xml"));
+    stream.Write("<b/>");
+    stream.Commit();
+    zip.CopyEntry("copied.png", *zip.FindPart("picture.png"));
+    zip.CopyEntry("copied edited.xml", *zip.FindPart("edited.xml"));
+    zip.AddBinaryEntry("added.bin", "x");
+
+    const Scratch scratch;
+    const std::uint32_t before = DosDateNow();
+    ASSERT_TRUE(zip.SaveXmlx(scratch.Path("book")));
+    const std::uint32_t after = DosDateNow();
+    const std::map<std::string, std::uint32_t> saved = MemberDates(scratch.Path("book"));
+    EXPECT_EQ(saved.size(), dates.size() + 3);
+    for (const auto& [name, date] : saved) {
+        if (name == "picture.png" || name == "read.xml" || name == "copied.png") {
+            EXPECT_EQ(date, kTemplateDate) << name;
+        } else {
+            EXPECT_TRUE(date >= before && date <= after) << name << ": " << std::hex << date;
+        }
     }
 }
 

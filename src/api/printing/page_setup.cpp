@@ -62,6 +62,7 @@ void DavoVodu::PageMode(int paperSize, int scale, int orientation, int headerMar
                           0};
     if (!sheet || !IsValidSetup(*m_state, setup)) return;
     sheet->Worksheet().SetPageSetup(setup);
+    if (scale >= 0) sheet->Worksheet().StopFittingToPages();
     sheet->Worksheet().SetPageMargins({.header = Inches(OrDefault(headerMargin, kDefaultHeaderMargin)),
                                        .footer = Inches(OrDefault(footerMargin, kDefaultHeaderMargin))});
 }
@@ -71,6 +72,7 @@ void DavoVodu::SetPageMode2(int orientation, int scale, int paperSize, int /*unu
     const PageSetup setup{paperSize, scale, orientation};
     if (!sheet || !IsValidSetup(*m_state, setup)) return;
     sheet->Worksheet().SetPageSetup(setup);
+    if (scale >= 0) sheet->Worksheet().StopFittingToPages();
     m_state->SetError(xlErrorNo::None);
 }
 

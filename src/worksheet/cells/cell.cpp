@@ -189,20 +189,20 @@ void CT_c::PrepareForValue(CT_row& row) {
     }
 }
 
-void CT_c::ApplyFormat(const CXlsxCellValue& value, CT_row& row) {
+void CT_c::ApplyFormat(const CXlsxCellValue& value, CT_row& row, bool created) {
     if (value.xf >= 0) {
         m_head.style = value.xf;
-    } else if (Style() < 0) {
+    } else if (created) {
         m_head.style = row.InheritedStyle(Column());
     } else if (value.type == ValueType::None) {
         m_head.style = -1;
     }
 }
 
-void CT_c::SetCellValue(const CXlsxCellValue& value, CT_row& row) {
+void CT_c::SetCellValue(const CXlsxCellValue& value, CT_row& row, bool created) {
     row.SetModify();
     if (value.type != ValueType::None) PrepareForValue(row);
-    ApplyFormat(value, row);
+    ApplyFormat(value, row, created);
     if (value.type == ValueType::FormulaNumber || value.type == ValueType::FormulaString) {
         std::string text = ConvertCtrlChars(value.text, CtrlChars::Encode);
         row.SheetData().NoteFormulasChanged();

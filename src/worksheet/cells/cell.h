@@ -55,8 +55,11 @@ public:
 
     /// Fills a record, whose strings keep their capacity from one cell to the next.
     void GetCellValue(CXlsxCellValue& value, const BookServices& book) const;
-    /// Writes the value and the format by the rules of the record, and marks the row modified.
-    void SetCellValue(const CXlsxCellValue& value, CT_row& row);
+    /// Writes the value and the format by the rules of the record, and marks the row modified. A record
+    /// without a format leaves the cell's as it is: a cell without one shows format 0, whatever its row or
+    /// column has, and goes on showing it. Only a cell that the write `created` takes the format that its
+    /// empty place showed, its row's or else its column's.
+    void SetCellValue(const CXlsxCellValue& value, CT_row& row, bool created = false);
     /// Empties the cell of its value, formula and type. A shared group that it led goes on without it.
     void PrepareForValue(CT_row& row);
     /// Leaves the formula.
@@ -129,7 +132,7 @@ private:
     std::optional<int> ValueAsIndex() const;
     void InterpretNumber(CXlsxCellValue& value) const;
     void AppendValueText(std::string& text) const;
-    void ApplyFormat(const CXlsxCellValue& value, CT_row& row);
+    void ApplyFormat(const CXlsxCellValue& value, CT_row& row, bool created);
     void ReadChild(CKesXml& xml);
     void WriteWithBody(XmlWriter& out, std::string_view reference) const;
 

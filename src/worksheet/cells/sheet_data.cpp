@@ -92,7 +92,9 @@ CT_c* CT_sheetData::SelectCell(CellRef position) {
 
 void CT_sheetData::WriteValue(CellRef position, const CXlsxCellValue& value) {
     CT_row& row = CreateRow(position.row);
-    row.CreateCell(position.column).SetCellValue(value, row);
+    const std::size_t count = row.Cells().size();
+    CT_c& cell = row.CreateCell(position.column);
+    cell.SetCellValue(value, row, row.Cells().size() > count);
 }
 
 PlacedCell CT_sheetData::next() {

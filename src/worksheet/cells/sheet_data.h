@@ -46,6 +46,7 @@ public:
 
     /// Null where there is no cell.
     CT_c* SelectCell(CellRef position);
+    /// Creates the row and the cell where they are missing. See CT_c::SetCellValue for the format.
     void WriteValue(CellRef position, const CXlsxCellValue& value);
 
     /// The first cell of the area, row by row, for which `test(row, cell)` holds. The test may change cells,
