@@ -34,14 +34,11 @@ std::optional<ExpressionPart> FindNamedPart(std::string_view name, CXlsxSheetDat
         const std::string& formula = found->Formula();
         const auto first = tokens.GetFirstAddress();
         if (!first || first->sheetId != sheet.SheetId()) continue;
-        const int count = tokens.GetAreaCount();
-        bool whole = tokens.ListsOnlyAreas(formula);
-        for (int other = 1; whole && other < count; ++other) {
-            whole = tokens.GetAreaAddress(other)->sheetId == sheet.SheetId();
-        }
-        if (!whole || index >= count) return ExpressionPart{};
-        ExpressionPart part{tokens.GetAreaAddress(index)->area};
-        part.areaCount = count;
+        const auto area =
+            tokens.ListsOnlyAreas(formula, sheet.SheetId()) ? tokens.GetAreaAddress(index) : std::nullopt;
+        if (!area) return ExpressionPart{};
+        ExpressionPart part{area->area};
+        part.areaCount = tokens.GetAreaCount();
         return part;
     }
     return std::nullopt;
