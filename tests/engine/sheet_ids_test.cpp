@@ -162,6 +162,7 @@ TEST_F(SheetIds, OfNewSheetsAreNumbersThatNoOtherSheetStates) {
 class SheetIdsJudged : public SheetIds {};
 
 TEST_F(SheetIdsJudged, LeaveNoFaultInTheBookThatItDidNotHave) {
+    SKIP_WITHOUT_SHARED();
     for (const char* book : kBooksWithoutOwnIds) {
         for (const SheetOperation& operation : kSheetOperations) {
             SCOPED_TRACE(std::string(book) + ", " + operation.name);
