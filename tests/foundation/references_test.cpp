@@ -51,37 +51,10 @@ TEST(CellReference, ReadsACallersAreaWithNothingPassedOver) {
                                                        {"$7", {-1, 6}},
                                                        {"XFD1048576", {kLastColumn, kLastRow}}};
     for (const auto& [text, area] : areas) EXPECT_EQ(ReadArea(text), area) << text;
-    for (const char* text : {"",
-                             " ",
-                             "$",
-                             ":",
-                             "B3#",
-                             "B'3",
-                             "!B3",
-                             "B3\t",
-                             "1B",
-                             "A1B2",
-                             "Q1a",
-                             "A B1",
-                             "B1 0",
-                             "$$B3",
-                             "B$$3",
-                             "B$",
-                             "$ B3",
-                             "B3:",
-                             ":B3",
-                             "A1:B",
-                             "A:B2",
-                             "1:B",
-                             "A1:B2:C3",
-                             "XFE1",
-                             "A0",
-                             "A1048577",
-                             "A1:XFE1",
-                             "B_3",
-                             "B3.5",
-                             "\xEF\xBC\xA2"
-                             "3"}) {
+    for (const char* text :
+         {"",     " ",    "$",        ":",    "B3#",  "B'3",      "!B3",     "B3\t", "1B",   "A1B2",
+          "Q1a",  "A B1", "B1 0",     "$$B3", "B$$3", "B$",       "$ B3",    "B3:",  ":B3",  "A1:B",
+          "A:B2", "1:B",  "A1:B2:C3", "XFE1", "A0",   "A1048577", "A1:XFE1", "B_3",  "B3.5", "Ｂ3"}) {
         EXPECT_FALSE(ReadArea(text)) << text;
     }
 }
