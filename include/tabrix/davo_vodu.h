@@ -142,14 +142,18 @@ public:
 
     // Selecting cells. The selection is resolved anew, in the current sheet, by each member that acts on it.
 
-    /// Selects what an expression names: a cell ("B3"), a range ("B3:D5"), whole columns or rows ("B:D",
-    /// "3:5"; for sizes only), a defined name, a template variable ("**Total", in any case), or several of
-    /// these with commas between them. An expression that is empty or longer than 512 characters sets 34 and
-    /// selects nothing. A member that writes to several areas resolves them all first, and writes none when
-    /// one lies outside the sheet (32) or is a variable that the sheet doesn't have (37).
+    /// Selects what an expression names: a cell ("B3", "b$3", "$B$3"), a range ("B3:D5"), whole columns or
+    /// rows ("B:D", "3:5"; for sizes only), any of these with the name of the current sheet ("Sheet1!B3",
+    /// "'My sheet'!B3"), a defined name, which stands for all its areas, a template variable ("**Total", in
+    /// any case), or several of these with commas between them. An expression that is empty or longer than
+    /// 512 characters sets 34 and selects nothing. A member that writes to several areas resolves them all
+    /// first, and writes none when one lies outside the sheet (32) or is a variable that the sheet doesn't
+    /// have (37). A bad reference counts as outside the sheet: one that holds any other character or names
+    /// another sheet, and a defined name that is more than a list of areas on the current sheet.
     DavoVodu& Cell(Text expression);
     /// The same, `dx` columns to the right and `dy` rows down. A suffix "_[dx:dy]" says the same: when only
-    /// one of several areas has one, it moves them all; when more have one, each moves its own area.
+    /// one of several areas has one, it moves them all; when more have one, each moves its own area. Two
+    /// suffixes of an area add up, and a suffix of any other form leaves nothing selected.
     DavoVodu& Cell(Text expression, int dx, int dy);
     DavoVodu& CellOff(Text expression, int dx, int dy);
     /// Selects the cell in column `x` and row `y`, or the range between two cells. A position outside the

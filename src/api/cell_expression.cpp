@@ -1,46 +1,45 @@
 #include "api/cell_expression.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdint>
 
 #include "engine/book_engine.h"
 #include "foundation/number_text.h"
+#include "foundation/sheet_name.h"
 #include "platform/text.h"
 
 namespace tabrix {
 namespace {
 
-/// Reads A1 text leniently: in any case, and passing over blanks, "$" and other punctuation after its first
-/// letter or digit. A missing column or row is -1. Nothing for text that can only be a name.
-std::optional<Area> ScanA1(std::string_view text) {
-    constexpr int kBeyond = 2 * kLastRow;
-    CellRef corners[2] = {{0, 0}, {0, 0}};
-    CellRef* corner = corners;
-    bool begun = false;
-    for (const unsigned char c : text) {
-        if (IsLetter(c)) {
-            corner->column = std::min(corner->column * 26 + ToUpperAscii(c) - 'A' + 1, kBeyond);
-        } else if (IsDigit(c)) {
-            corner->row = std::min(corner->row * 10 + c - '0', kBeyond);
-        } else if (c == ' ') {
-            continue;
-        } else if (!begun || c == '_' || c == '\\' || c >= 0x80) {
-            return std::nullopt;
-        } else if (c == ':') {
-            *(corner = corners + 1) = {0, 0};
-        }
-        begun = true;
-    }
-    if (!begun || corners[0].column > kLastColumn + 1 || corners[0].row > kLastRow + 1) return std::nullopt;
-    return Area{corners[0].column - 1, corners[0].row - 1, corners[1].column - 1, corners[1].row - 1};
+/// The area of a reference, which may name the sheet, as "Sheet1!B3" or "'My sheet'!B3" do, when that is
+/// this one. Nothing for a text that is no reference, or names another sheet.
+std::optional<Area> ReadReference(std::string_view text, const CXlsxSheetData& sheet) {
+    const auto prefixed = SplitSheetPrefix(text);
+    if (!prefixed) return ReadArea(text);
+    if (sheet.Book().FindSheetByName(prefixed->sheet) != &sheet) return std::nullopt;
+    return ReadArea(prefixed->rest);
 }
 
-/// The first area of a defined name, local before global, when it lies on this sheet.
-std::optional<Area> FindNamedArea(std::string_view name, CXlsxSheetData& sheet) {
+/// A defined name, the sheet's own before the book's, the first whose first area lies on this sheet. It
+/// stands for all its areas, as a list of them would; a name that is more than a list of areas, or reaches
+/// onto other sheets, can't be selected whole, and gives a part with no area.
+std::optional<ExpressionPart> FindNamedPart(std::string_view name, CXlsxSheetData& sheet, int index) {
     CXlsxBookData& book = sheet.Book();
     for (const int scope : {sheet.GetLocalSheetId(), kGlobalName}) {
         CT_definedName* found = book.FindDefinedName({name, scope});
-        const auto address = found ? found->GetArea(book) : std::nullopt;
-        if (address && address->sheetId == sheet.SheetId()) return address->area;
+        if (!found) continue;
+        const CFormulaCtrl& tokens = found->AnalyseFormula(book);
+        // The text of tokens that a shift has changed is rebuilt here, and they describe it again.
+        const std::string& formula = found->Formula();
+        const auto first = tokens.GetFirstAddress();
+        if (!first || first->sheetId != sheet.SheetId()) continue;
+        const auto area =
+            tokens.ListsOnlyAreas(formula, sheet.SheetId()) ? tokens.GetAreaAddress(index) : std::nullopt;
+        if (!area) return ExpressionPart{};
+        ExpressionPart part{area->area};
+        part.areaCount = tokens.GetAreaCount();
+        return part;
     }
     return std::nullopt;
 }
@@ -56,13 +55,38 @@ bool MoveAxis(int& first, int& last, std::int64_t offset, int limit) {
     return true;
 }
 
-/// The offset of a suffix "_[dx:dy]" at the start of `suffix`. Without ":" it is (0, 0); without "]" only
-/// dx is taken.
-Offset OffsetOf(std::string_view suffix) {
-    const std::size_t colon = suffix.find(':');
-    const std::size_t close = suffix.find(']');
-    if (colon >= close) return {};
-    return {ToInt(suffix.substr(2)), close == std::string_view::npos ? 0 : ToInt(suffix.substr(colon + 1))};
+/// A whole number, with blanks around it and perhaps a sign, all the text.
+std::optional<int> ReadOffset(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return std::nullopt;
+    text = text.substr(first, text.find_last_not_of(' ') + 1 - first);
+    if (text.starts_with('+') && text.size() > 1 && text[1] != '-') text.remove_prefix(1);
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+/// The offset of suffixes "_[dx:dy]" that make up all of `suffixes`; one after another, they add up.
+/// Nothing for anything else.
+std::optional<Offset> ReadSuffixes(std::string_view suffixes) {
+    std::int64_t dx = 0, dy = 0;
+    do {
+        const std::size_t colon = suffixes.find(':');
+        const std::size_t close = suffixes.find(']');
+        if (!suffixes.starts_with("_[") || colon > close || close == std::string_view::npos) {
+            return std::nullopt;
+        }
+        const auto x = ReadOffset(suffixes.substr(2, colon - 2));
+        const auto y = ReadOffset(suffixes.substr(colon + 1, close - colon - 1));
+        if (!x || !y) return std::nullopt;
+        dx += *x;
+        dy += *y;
+        suffixes.remove_prefix(close + 1);
+    } while (!suffixes.empty());
+    const auto fits = [](std::int64_t n) { return n >= INT32_MIN && n <= INT32_MAX; };
+    if (!fits(dx) || !fits(dy)) return std::nullopt;
+    return Offset{static_cast<int>(dx), static_cast<int>(dy)};
 }
 
 Area Moved(Area area, Offset offset) {
@@ -95,38 +119,50 @@ void CellExpression::Set(const Area& area) {
     m_area = area.InSheet() ? area.Normalized() : Area{};
     m_ownOffsets = false;
     m_offset = {};
+    m_badSuffix = false;
 }
 
 /// A single suffix, as Cell puts at the end of a list, moves every part of it. Where more parts have one,
 /// each is meant for its own part.
 void CellExpression::StrToOff() {
     int suffixed = 0;
+    std::optional<Offset> first;
+    m_badSuffix = false;
     for (std::size_t begin = 0; begin <= m_text.size();) {
         const std::size_t comma = std::min(m_text.find(',', begin), m_text.size());
-        if (std::string_view(m_text).substr(begin, comma - begin).find("_[") != std::string_view::npos) {
+        const std::string_view part = std::string_view(m_text).substr(begin, comma - begin);
+        if (const std::size_t open = part.find("_["); open != std::string_view::npos) {
             ++suffixed;
+            const auto offset = ReadSuffixes(part.substr(open));
+            m_badSuffix = m_badSuffix || !offset;
+            if (!first) first = offset;
         }
         begin = comma + 1;
     }
     m_ownOffsets = suffixed > 1;
-    const std::size_t open = m_text.find("_[");
-    m_offset = m_ownOffsets || open == std::string::npos ? Offset{}
-                                                         : OffsetOf(std::string_view(m_text).substr(open));
+    m_offset = m_ownOffsets ? Offset{} : first.value_or(Offset{});
 }
 
 /// A part ends where its suffix begins.
-ExpressionPart CellExpression::StrToPos(std::string_view text, CXlsxSheetData& sheet) const {
+ExpressionPart CellExpression::StrToPos(std::string_view text, CXlsxSheetData& sheet, int index) const {
+    if (m_badSuffix) return {};
     const std::size_t open = text.find("_[");
-    const Offset offset = !m_ownOffsets                    ? m_offset
-                          : open == std::string_view::npos ? Offset{}
-                                                           : OffsetOf(text.substr(open));
+    const Offset offset = !m_ownOffsets ? m_offset
+                          : open == std::string_view::npos
+                              ? Offset{}
+                              : ReadSuffixes(text.substr(open)).value_or(Offset{});
     text = text.substr(0, open);
     if (text.starts_with(m_keyword)) return {Area{}, text, offset};
-    const auto scanned = ScanA1(text);
-    // "Tax" or "Q1a" can be scanned, but it is no cell, so a name of that spelling comes first.
-    const auto strict = scanned ? A1toXY(text) : std::nullopt;
-    const auto named = strict && strict->InSheet() ? std::nullopt : FindNamedArea(text, sheet);
-    return {Moved(named.value_or(scanned.value_or(Area{})), offset), {}, offset};
+    const auto area = ReadReference(text, sheet);
+    // "Tax" or "AB" reads as a column, but is no cell, so a name of that spelling comes first.
+    if (!area || !area->TopLeft().InSheet()) {
+        if (auto named = FindNamedPart(text, sheet, index)) {
+            named->area = Moved(named->area, offset);
+            named->offset = offset;
+            return *named;
+        }
+    }
+    return {Moved(area.value_or(Area{}), offset), {}, offset};
 }
 
 ExpressionPart CellExpression::First(CXlsxSheetData& sheet) const {

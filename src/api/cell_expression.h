@@ -24,6 +24,8 @@ struct ExpressionPart {
     /// A template variable's name, or empty.
     std::string_view variable;
     Offset offset;
+    /// How many areas the text of the part stands for: more for a defined name that lists several.
+    int areaCount = 1;
 
     /// The cell of a variable's occurrence with the offset; -1, -1 when that leaves the sheet.
     CellRef Locate(const CXlsxVarNameDef& occurrence) const;
@@ -47,14 +49,19 @@ public:
     /// The first part's area; for a variable, the cell that GetCurrentPos gives.
     Area GetCellScope(CXlsxSheetData& sheet) const;
 
-    /// Calls `visit(part)` for each part, until one gives an error.
+    /// Calls `visit(part)` for each part, and for each area of a defined name that lists several, until one
+    /// gives an error.
     template <class Visit>
     xlErrorNo ForEachPart(CXlsxSheetData& sheet, const Visit& visit) const {
         if (m_text.empty()) return visit(ExpressionPart{m_area});
         for (std::string_view rest = m_text;;) {
             const std::size_t comma = rest.find(',');
-            const xlErrorNo error = visit(StrToPos(rest.substr(0, comma), sheet));
-            if (error != xlErrorNo::None || comma == std::string_view::npos) return error;
+            for (int index = 0, count = 1; index < count; ++index) {
+                const ExpressionPart part = StrToPos(rest.substr(0, comma), sheet, index);
+                count = part.areaCount;
+                if (const xlErrorNo error = visit(part); error != xlErrorNo::None) return error;
+            }
+            if (comma == std::string_view::npos) return xlErrorNo::None;
             rest.remove_prefix(comma + 1);
         }
     }
@@ -93,7 +100,8 @@ private:
     /// Whether a part can be visited: OutsideSheet, VariableNotFound or None.
     static xlErrorNo Check(const ExpressionPart& part, CXlsxSheetData& sheet);
     void StrToOff();
-    ExpressionPart StrToPos(std::string_view text, CXlsxSheetData& sheet) const;
+    /// The part of that text, or of a defined name the area of that index.
+    ExpressionPart StrToPos(std::string_view text, CXlsxSheetData& sheet, int index = 0) const;
 
     /// With the offset suffixes, and with the offset that Set was given as one at the end. Empty when the
     /// selection is just m_area.
@@ -103,6 +111,8 @@ private:
     /// otherwise each part takes its own.
     bool m_ownOffsets = false;
     Offset m_offset;
+    /// Whether a suffix is not "_[dx:dy]", so that no part is selected.
+    bool m_badSuffix = false;
 };
 
 }  // namespace tabrix

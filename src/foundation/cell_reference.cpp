@@ -61,6 +61,54 @@ std::optional<Area> RangeToXY(std::string_view text) {
     return Area{first->column, first->row, last->column, last->row};
 }
 
+namespace {
+
+/// Reads a column's letters or a row's digits after an optional "$", into a number from 1; 0 when there
+/// are none, -1 when the number is 0 or beyond `last`.
+int ReadAxis(std::string_view text, std::size_t& at, bool letters, int last) {
+    const auto isPart = [&](std::size_t i) {
+        return i < text.size() && (letters ? IsLetter(text[i]) : IsDigit(text[i]));
+    };
+    if (!isPart(at) && !(text[at] == '$' && isPart(at + 1))) return 0;
+    if (text[at] == '$') ++at;
+    int number = 0;
+    for (; isPart(at); ++at) {
+        const int unit = letters ? ToUpperAscii(text[at]) - 'A' + 1 : text[at] - '0';
+        number = std::min(number * (letters ? 26 : 10) + unit, last + 2);
+    }
+    return number >= 1 && number <= last + 1 ? number : -1;
+}
+
+/// One corner of ReadArea: the column before the row, and blanks around and between them.
+std::optional<CellRef> ReadCorner(std::string_view text) {
+    std::size_t at = 0;
+    const auto skipBlanks = [&] {
+        while (at < text.size() && text[at] == ' ') ++at;
+    };
+    skipBlanks();
+    const int column = at < text.size() ? ReadAxis(text, at, true, kLastColumn) : 0;
+    skipBlanks();
+    const int row = at < text.size() ? ReadAxis(text, at, false, kLastRow) : 0;
+    skipBlanks();
+    if (at != text.size() || column < 0 || row < 0 || (column == 0 && row == 0)) return std::nullopt;
+    return CellRef{column - 1, row - 1};
+}
+
+}  // namespace
+
+std::optional<Area> ReadArea(std::string_view text) {
+    const std::size_t colon = text.find(':');
+    const auto first = ReadCorner(text.substr(0, colon));
+    if (!first) return std::nullopt;
+    if (colon == std::string_view::npos) return Area{first->column, first->row};
+    // Both corners are cells, or both columns, or both rows.
+    const auto last = ReadCorner(text.substr(colon + 1));
+    if (!last || (first->column < 0) != (last->column < 0) || (first->row < 0) != (last->row < 0)) {
+        return std::nullopt;
+    }
+    return Area{first->column, first->row, last->column, last->row};
+}
+
 std::string GetRangeStr(const Area& area) {
     if (!area.InSheet()) return {};
     const Area ordered = area.Normalized();

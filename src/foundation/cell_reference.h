@@ -60,6 +60,12 @@ inline bool IntersectRect(const Area& a, const Area& b) {
 std::optional<CellRef> A1toXY(std::string_view text, int* flags = nullptr);
 /// Reads "A1:B2", or one cell as both corners. The corners are not reordered.
 std::optional<Area> RangeToXY(std::string_view text);
+/// Reads an area as a caller writes one: a cell ("B3"), a range ("B3:D5"), whole columns or rows ("B:D",
+/// "3:5"), or a column or a row alone ("B", "3"), in any case, with a "$" before any column or row and blanks
+/// around each part. A missing half is -1, and so are the right and the bottom of what has no ":". Nothing
+/// for text that holds anything else or reaches beyond the sheet: no character is passed over, so that the
+/// text is never read as another place than the one that it names.
+std::optional<Area> ReadArea(std::string_view text);
 
 /// "A1:B2" with the corners in order, also for one cell; empty when the area is not in the sheet.
 std::string GetRangeStr(const Area& area);

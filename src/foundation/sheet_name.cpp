@@ -62,4 +62,22 @@ std::string UnquoteSheetName(std::string_view text) {
     return ReplaceAll(ReplaceAll(text.substr(1, text.size() - 2), "''", "'"), kTwoRightQuotes, kRightQuote);
 }
 
+std::optional<SheetPrefixed> SplitSheetPrefix(std::string_view text) {
+    const std::size_t mark = text.find('!');
+    if (mark == std::string_view::npos) return std::nullopt;
+    if (!text.starts_with('\'')) {
+        const std::string_view sheet = text.substr(0, mark);
+        return SheetPrefixed{HasAnyChar(sheet, "'") ? "" : std::string(sheet), text.substr(mark + 1)};
+    }
+    // Inside the quotes, two of them stand for one.
+    std::size_t close = text.find('\'', 1);
+    while (close != std::string_view::npos && text.substr(close, 2) == "''") {
+        close = text.find('\'', close + 2);
+    }
+    if (close == std::string_view::npos || text.substr(close, 2) != "'!") {
+        return SheetPrefixed{"", text.substr(mark + 1)};
+    }
+    return SheetPrefixed{UnquoteSheetName(text.substr(0, close + 1)), text.substr(close + 2)};
+}
+
 }  // namespace tabrix

@@ -92,7 +92,7 @@ TEST_F(SheetSettings, LinkedPropertiesTakeTheValuesOfTheirCells) {
     AddSheet("My B",
              R"(<sheetData><row><c t="str"><f>X()</f><v>result</v></c><c><v>12</v></c></row></sheetData>)");
     std::string properties = R"(<Properties xmlns:vt="urn:vt">)";
-    for (const std::string link : {"My B!B1", "Text", "Empty", "A1", "Gone!A1"})
+    for (const std::string link : {"My B!B1", "Text", "Empty", "A1", "Gone!A1", "'My B'!$B$1", "A!A1#"})
         properties += "<property linkTarget=\"" + link + "\"><vt:i4>0</vt:i4></property>";
     AddPart("", "custom-properties", "docProps/custom.xml", properties + "</Properties>");
     OpenTemplate({}, R"(<definedNames><definedName name="Text">'My B'!$A$1</definedName>)"
@@ -101,9 +101,10 @@ TEST_F(SheetSettings, LinkedPropertiesTakeTheValuesOfTheirCells) {
     report.set_SheetNo(1);
     report.set_SheetName("C");
     report.set_InitFormulaAnswer(true);
-    ExpectSaved("docProps/custom.xml",
-                {R"("C!B1"><vt:r8>12</vt:r8>)", R"("Text"><vt:lpwstr>result</vt:lpwstr>)",
-                 R"("Empty"><vt:i4>0<)", R"("A1"><vt:r8>1<)", "<property><vt:i4>0<"});
+    ExpectSaved(
+        "docProps/custom.xml",
+        {R"("C!B1"><vt:r8>12</vt:r8>)", R"("Text"><vt:lpwstr>result</vt:lpwstr>)", R"("Empty"><vt:i4>0<)",
+         R"("A1"><vt:r8>1<)", "<property><vt:i4>0<", R"("'C'!$B$1"><vt:r8>12<)", R"("A!A1#"><vt:i4>0<)"});
 }
 
 class Tables : public SheetsTest {

@@ -38,6 +38,27 @@ TEST(CellReference, ReadsAndWritesA1Text) {
     EXPECT_EQ(GetColumnStr(kLastColumn + 1, true), "");
 }
 
+TEST(CellReference, ReadsACallersAreaWithNothingPassedOver) {
+    const std::pair<std::string_view, Area> areas[] = {{"b3", {1, 2}},
+                                                       {"$B$3", {1, 2}},
+                                                       {" B 3 ", {1, 2}},
+                                                       {"B03", {1, 2}},
+                                                       {"b3 : $D$5", {1, 2, 3, 4}},
+                                                       {"D5:B3", {3, 4, 1, 2}},
+                                                       {"B:$d", {1, -1, 3, -1}},
+                                                       {"3:5", {-1, 2, -1, 4}},
+                                                       {"B", {1, -1}},
+                                                       {"$7", {-1, 6}},
+                                                       {"XFD1048576", {kLastColumn, kLastRow}}};
+    for (const auto& [text, area] : areas) EXPECT_EQ(ReadArea(text), area) << text;
+    for (const char* text :
+         {"",     " ",    "$",        ":",    "B3#",  "B'3",      "!B3",     "B3\t", "1B",   "A1B2",
+          "Q1a",  "A B1", "B1 0",     "$$B3", "B$$3", "B$",       "$ B3",    "B3:",  ":B3",  "A1:B",
+          "A:B2", "1:B",  "A1:B2:C3", "XFE1", "A0",   "A1048577", "A1:XFE1", "B_3",  "B3.5", "Ｂ3"}) {
+        EXPECT_FALSE(ReadArea(text)) << text;
+    }
+}
+
 TEST(CellReference, CrossingRectanglesIntersect) {
     EXPECT_TRUE(IntersectRect({1, 0, 1, 4}, {0, 2, 2, 2}));
     EXPECT_FALSE(IntersectRect({0, 0, 1, 1}, {2, 0, 3, 1}));
@@ -64,6 +85,28 @@ TEST(SheetName, IsClassifiedAndQuoted) {
         EXPECT_EQ(CheckSheetName(name), SheetNameForm::Invalid) << name;
     }
     EXPECT_EQ(FoldCaseAndWidth("ＳＨＥＥＴ１ ｶﾞ"), FoldCaseAndWidth("Sheet1 ガ"));
+}
+
+TEST(SheetName, IsSplitFromWhatFollowsItsMark) {
+    const std::tuple<std::string_view, std::string, std::string_view> cases[] = {
+        {"Sheet1!A1", "Sheet1", "A1"},
+        {"'My ''B'''!A1:B2", "My 'B'", "A1:B2"},
+        {"'a!b'!C3", "a!b", "C3"},
+        {"My B!B1!", "My B", "B1!"},
+        {"[1]S!A1", "[1]S", "A1"},
+        // Quotes out of their place leave no sheet.
+        {"'S!A1", "", "A1"},
+        {"S'!A1", "", "A1"},
+        {"'S'x!A1", "", "A1"},
+        {"!A1", "", "A1"},
+    };
+    for (const auto& [text, sheet, rest] : cases) {
+        const auto split = SplitSheetPrefix(text);
+        ASSERT_TRUE(split) << text;
+        EXPECT_EQ(split->sheet, sheet) << text;
+        EXPECT_EQ(split->rest, rest) << text;
+    }
+    EXPECT_FALSE(SplitSheetPrefix("'S'A1"));
 }
 
 TEST(SortArray, FindsInThreeModes) {

@@ -152,6 +152,25 @@ std::vector<SheetArea> CFormulaCtrl::GetAreaAddresses() const {
     return addresses;
 }
 
+int CFormulaCtrl::GetAreaCount() const {
+    return static_cast<int>(std::ranges::count_if(m_tokens, &CFormulaArea::IsAddress));
+}
+
+bool CFormulaCtrl::ListsOnlyAreas(std::string_view text, int sheetId) const {
+    const auto separates = [](std::string_view gap, int commas) {
+        return gap.find_first_not_of(" (),") == std::string_view::npos &&
+               std::ranges::count(gap, ',') == commas;
+    };
+    std::size_t at = text.starts_with('=') ? 1 : 0;
+    for (const CFormulaArea& token : m_tokens) {
+        if (!token.IsAddress() || token.m_sheetId != sheetId) return false;
+        if (token.m_start < at || token.m_start > text.size()) return false;
+        if (!separates(text.substr(at, token.m_start - at), &token == m_tokens.data() ? 0 : 1)) return false;
+        at = token.m_start + token.m_length;
+    }
+    return !m_tokens.empty() && separates(text.substr(std::min(at, text.size())), 0);
+}
+
 bool CFormulaCtrl::SetAreaAddress(int index, const SheetArea& address) {
     const auto found = FindAddress(index);
     if (!found && index != kAppend) return false;

@@ -113,6 +113,11 @@ public:
     std::optional<SheetArea> GetAreaAddress(int index) const;
     /// All the areas, in the order that the indexes count them.
     std::vector<SheetArea> GetAreaAddresses() const;
+    int GetAreaCount() const;
+    /// Whether the text that was analysed is a list of areas on that sheet and nothing else: references to
+    /// it with commas between them, perhaps in brackets and after a "=". A function, an operator or a space
+    /// between two references (their intersection) makes it more than that.
+    bool ListsOnlyAreas(std::string_view text, int sheetId) const;
     /// The area becomes an absolute reference with a sheet prefix. False when there is no such index.
     bool SetAreaAddress(int index, const SheetArea& address);
     /// Takes an area out of a list of areas, with its comma. In any other formula it becomes "#REF!".
