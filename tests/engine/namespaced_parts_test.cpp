@@ -12,9 +12,9 @@ namespace {
 using namespace std::string_view_literals;
 
 /// One green pixel.
-constexpr auto kGif = "GIF87a\1\0\1\0\x80\0\0\0\xA0\0\0\0\0,\0\0\0\0\1\0\1\0\0\2\2D\1\0;"sv;
-constexpr int kEllipse = 35;
-constexpr const char* kDrawingPart = "xl/drawings/drawing1.xml";
+constexpr auto kDotGif = "GIF87a\1\0\1\0\x80\0\0\0\xA0\0\0\0\0,\0\0\0\0\1\0\1\0\0\2\2D\1\0;"sv;
+constexpr int kEllipseShape = 35;
+constexpr const char* kNamespacedDrawingPart = "xl/drawings/drawing1.xml";
 constexpr const char* kTablePart = "xl/tables/table1.xml";
 constexpr const char* kCalcChainPart = "xl/calcChain.xml";
 /// Each drawing book has a picture and a text box "**Box"; one also has an anchor of a foreign namespace
@@ -62,13 +62,13 @@ protected:
     /// Fills the text box, adds a picture and a shape, and saves.
     void FillAndGrow(const char* book) {
         MakeUnusualBook(source, book);
-        WriteFile(scratch.Path("dot.gif"), kGif);
+        WriteFile(scratch.Path("dot.gif"), kDotGif);
         ASSERT_EQ(report.OpenBook(saved, source), 0);
         EXPECT_EQ(Objects(), 2);
         report.Cell("**Box").set_Str("filled");
         EXPECT_EQ(Error(), 0);
         report.Cell("E6").AddImage(scratch.Path("dot.gif"), 0, 0, -1, -1, 20, 20, {}, 0);
-        report.Cell("B6:C8").AddShape(kEllipse, -1, -1, -1, -1, -1, -1, {}, 0);
+        report.Cell("B6:C8").AddShape(kEllipseShape, -1, -1, -1, -1, -1, -1, {}, 0);
         EXPECT_EQ(Objects(), 4);
         report.CloseBook(true);
         ASSERT_EQ(Error(), 0);
@@ -87,7 +87,7 @@ TEST_F(NamespacedParts, DrawingsAreReadByNamespaceWhateverTheirPrefixes) {
     for (const char* book : kDrawingBooks) {
         SCOPED_TRACE(book);
         FillAndGrow(book);
-        const std::string drawing = ReadPart(saved, kDrawingPart);
+        const std::string drawing = ReadPart(saved, kNamespacedDrawingPart);
         EXPECT_FALSE(Holds(drawing, "**Box"));
         EXPECT_TRUE(Holds(drawing, ">filled<"));
         if (Holds(drawing, "urn:example:not-a-drawing")) {
@@ -103,7 +103,7 @@ TEST_F(NamespacedParts, DrawingsAreReadByNamespaceWhateverTheirPrefixes) {
             report.GetShapeData(i, data, position);
             if (!data.bImage) continue;
             ++pictures;
-            EXPECT_EQ(std::string(data.pImage.begin(), data.pImage.end()), kGif) << i;
+            EXPECT_EQ(std::string(data.pImage.begin(), data.pImage.end()), kDotGif) << i;
         }
         EXPECT_EQ(pictures, 2);
         TextBoxData text;

@@ -166,11 +166,11 @@ void CXlsxBase::ForEachAttribute(const Schema& schema, const Visit& visit) const
         const std::string* field = className.empty() ? nullptr : schema.FindAttribute(className);
         if (!field || !field->empty() || read.empty()) visit(name, field ? *field : read);
     }
-    for (const auto& [name, field] : schema.Attributes()) {
-        if (!field->empty() && std::ranges::none_of(m_attributes, [&](const CXlsxAttrBind& record) {
-                return ClassNameOfAttribute(record.name, buffer) == name;
+    for (const Schema::AttributeField& attribute : schema.Attributes()) {
+        if (!attribute.field->empty() && std::ranges::none_of(m_attributes, [&](const CXlsxAttrBind& record) {
+                return ClassNameOfAttribute(record.name, buffer) == attribute.name;
             })) {
-            visit(name, *field);
+            visit(attribute.name, *attribute.field);
         }
     }
 }
