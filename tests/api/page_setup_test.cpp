@@ -90,12 +90,12 @@ TEST_F(PageLayout, RefusesBadArgumentsAndWritesNothing) {
 }
 
 TEST_F(PageLayout, AScaleThatIsGivenStopsFittingToPages) {
-    struct Case {
+    struct ScaleCall {
         std::function<void()> call;
         bool fitted;
         const char* scale;
     };
-    const Case cases[] = {
+    const ScaleCall cases[] = {
         {[&] { report.SetPageMode2(-1, 75, -1, 0); }, false, R"(scale="75")"},
         {[&] { report.PageMode(9, 75, -1, -1, -1); }, false, R"(scale="75")"},
         {[&] { report.SetPageMode2(-1, -1, 8, 0); }, true, R"(scale="60")"},
