@@ -110,6 +110,7 @@ TEST(Package, KeepsTheDateOfAPartThatStaysAsItCameAndDatesTheOthersAtTheSave) {
         {"day0.bin", DosDate(1980, 1, 0)},      {"none.bin", 0},
         {"february.bin", DosDate(2023, 2, 30)}, {"late.bin", DosDate(2023, 1, 1, 24)}};
     std::vector<NamedZipMember> members;
+    members.reserve(dates.size());
     for (const auto& [name, date] : dates) members.push_back({name, Pack("<a/>")});
     CXlsxZip zip;
     ASSERT_TRUE(zip.LoadArchive(Redated(Zip(members), dates)));
