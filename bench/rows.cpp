@@ -30,12 +30,17 @@ const Workload kMerges("merges", [](DavoVodu& report, const Job& job) {
     Save(report);
 });
 
-const Workload kDetails("details", [](DavoVodu& report, const Job& job) {
+/// A detail row in row 1 of a new book: a merged text, two numbers and their product.
+void CreateDetailRow(DavoVodu& report, const Job& job) {
     Create(report, job);
     report.Cell("A1").set_Str("item");
     report.Cell("A1:C1").set_Joint(true);
     report.Cell("D1:E1").set_Long(3);
     report.Cell("F1").set_Func("D1*E1");
+}
+
+const Workload kDetails("details", [](DavoVodu& report, const Job& job) {
+    CreateDetailRow(report, job);
     for (int row = 1; row < job.size; ++row) report.RowCopy(0, row);
     Expect(report.GetfMCellCnt() == job.size, "the merged ranges");
     Save(report);
@@ -43,11 +48,7 @@ const Workload kDetails("details", [](DavoVodu& report, const Job& job) {
 
 /// The first row of "details", for a sheet to copy from.
 const Workload kDetailRow("detail-row", [](DavoVodu& report, const Job& job) {
-    Create(report, job);
-    report.Cell("A1").set_Str("item");
-    report.Cell("A1:C1").set_Joint(true);
-    report.Cell("D1:E1").set_Long(3);
-    report.Cell("F1").set_Func("D1*E1");
+    CreateDetailRow(report, job);
     Save(report);
 });
 

@@ -371,7 +371,7 @@ TEST_F(ValuesJudged, LeaveEachCellInTheFontThatLibreOfficeShowedAtItsPlace) {
     EXPECT_EQ(CheckPackage(saved, source), "");
 
     ConvertWithLibreOffice({source, saved}, "fods", scratch.Folder());
-    std::vector<std::string> shown{"/usr/bin/python3", TestFile("api/shown_fonts.py"), ""};
+    std::vector<std::string> shown{"/usr/bin/python3", TestFile("support/cell_looks.py"), ""};
     for (int row = 1; row <= 12; ++row) {
         for (const char* column : {"B", "C"}) shown.push_back(column + std::to_string(row));
     }
@@ -383,8 +383,8 @@ TEST_F(ValuesJudged, LeaveEachCellInTheFontThatLibreOfficeShowedAtItsPlace) {
     ASSERT_EQ(before.status, 0) << before.text;
     // LibreOffice shows a cell without a format in a line with one in the line's: it can tell only where a
     // row names a format without the flag that applies it to its cells.
-    EXPECT_TRUE(Holds(before.text, "B1 Times New Roman 12pt\n"));
-    EXPECT_TRUE(Holds(before.text, "A14 Arial 10pt\n"));
+    EXPECT_TRUE(Holds(before.text, "B1 font-name=Times New Roman font-size=12pt "));
+    EXPECT_TRUE(Holds(before.text, "A14 font-name=Arial font-size=10pt "));
     EXPECT_EQ(after.text, before.text);
 }
 

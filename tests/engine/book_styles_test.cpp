@@ -381,7 +381,7 @@ TEST_F(MissingStyles, UnderANamespacePrefixAreRefused) {
 TEST_F(MissingStylesJudged, ThatAreShorterThanTheBookNamesLeaveWhatNobodyTouchedAsLibreOfficeShowedIt) {
     SKIP_WITHOUT_SHARED();
     const auto looks = [&](const std::string& book) {
-        std::vector<std::string> command{"/usr/bin/python3", TestFile("engine/cell_looks.py"), book};
+        std::vector<std::string> command{"/usr/bin/python3", TestFile("support/cell_looks.py"), book};
         command.insert(command.end(), std::begin(kLeftAlone), std::end(kLeftAlone));
         const Output output = RunProgram(command);
         EXPECT_EQ(output.status, 0) << output.text;
@@ -403,7 +403,7 @@ TEST_F(MissingStylesJudged, ThatAreShorterThanTheBookNamesLeaveWhatNobodyTouched
 TEST_F(MissingStylesJudged, ThatAreGainedShowTheFormatsThatNamedNothingAsTheFirst) {
     SKIP_WITHOUT_SHARED();
     const auto look = [&](const std::string& book, const char* cell) {
-        const Output output = RunProgram({"/usr/bin/python3", TestFile("engine/cell_looks.py"), book, cell});
+        const Output output = RunProgram({"/usr/bin/python3", TestFile("support/cell_looks.py"), book, cell});
         EXPECT_EQ(output.status, 0) << output.text;
         return output.text.substr(output.text.find(' '));
     };
