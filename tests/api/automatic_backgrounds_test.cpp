@@ -227,12 +227,10 @@ using AutomaticBackgroundsJudged = AutomaticBackgrounds;
 using FillColoursJudged = FillColours;
 
 TEST_F(AutomaticBackgroundsJudged, LibreOfficePaintsWhatGetAttrReports) {
-    SKIP_WITHOUT_SHARED();
     CheckPainted();
 }
 
 TEST_F(FillColoursJudged, LibreOfficePaintsWhatGetAttrReports) {
-    SKIP_WITHOUT_SHARED();
     CheckPainted();
 }
 

@@ -145,7 +145,6 @@ TEST_F(Books, KeepTheDatesOfPartsThatStayAsTheyCame) {
 }
 
 TEST_F(BooksJudged, HaveDatesThatPythonReads) {
-    SKIP_WITHOUT_SHARED();
     MakeDatedBook(source);
     ASSERT_EQ(report.OpenBook(saved, source), 0);
     report.Cell("A2").set_Str("filled");

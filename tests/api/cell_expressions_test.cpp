@@ -163,7 +163,6 @@ TEST_F(CellExpressions, SizeEveryRowAndColumnOfADefinedName) {
 using CellExpressionsJudged = CellExpressions;
 
 TEST_F(CellExpressionsJudged, LeaveASoundBookWhetherTheyAreWrittenOrRefused) {
-    SKIP_WITHOUT_SHARED();
     for (const std::span<const SelectionCase> cases :
          {std::span<const SelectionCase>(kReferences), std::span<const SelectionCase>(kNamedAreas)}) {
         OpenBook();

@@ -136,7 +136,6 @@ TEST_F(CellLists, SetNoDefaultSizeWhereTheSheetHasNone) {
 using CellListsJudged = CellLists;
 
 TEST_F(CellListsJudged, LeaveASoundBookWhetherTheyAreWrittenOrRefused) {
-    SKIP_WITHOUT_SHARED();
     for (const ListWriter& writer : kListWriters) {
         SCOPED_TRACE(writer.name);
         ASSERT_EQ(Open(kListSheet, kListVariables), 0);

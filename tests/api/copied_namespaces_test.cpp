@@ -97,7 +97,6 @@ protected:
 };
 
 TEST_F(CopiedNamespacesJudged, CopiesDeclareWhatTheirNamesMeanWhereverTheyGo) {
-    SKIP_WITHOUT_SHARED();
     MakeUnusualBook(source, kPrefixedBook);
     EXPECT_EQ(Check(source).find("not ignorable"), std::string::npos);
     std::vector<std::string> books;
@@ -130,7 +129,6 @@ TEST_F(CopiedNamespacesJudged, CopiesDeclareWhatTheirNamesMeanWhereverTheyGo) {
 }
 
 TEST_F(CopiedNamespacesJudged, ASnapshotOfCopiedRowsDeclaresThem) {
-    SKIP_WITHOUT_SHARED();
     MakeUnusualBook(source, kPrefixedBook);
     ASSERT_EQ(report.OpenBook(saved, source), 0);
     const std::string document = scratch.Path("pages.bin");
@@ -208,7 +206,6 @@ std::string RepeatedIgnorablePrefixes(const std::string& path) {
 }
 
 TEST_F(CopiedNamespacesJudged, CopiesOfCopiesListEachIgnorablePrefixOnce) {
-    SKIP_WITHOUT_SHARED();
     MakeUnusualBook(source, kTwoPrefixesBook);
     for (const Chain& chain : kChains) {
         SCOPED_TRACE(chain.name);

@@ -70,7 +70,6 @@ constexpr int kSavedSlices = 6;
 class CorpusJudged : public BookTest, public testing::WithParamInterface<int> {};
 
 TEST_P(CorpusJudged, IsReadRightAndSavedWhole) {
-    SKIP_WITHOUT_SHARED();
     const std::vector<std::string> books = Corpus("books");
     std::vector<std::string> check{"/usr/bin/python3", TestFile("api/check_corpus.py"),
                                    SharedFolder() + "/tools"};

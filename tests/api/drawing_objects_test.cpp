@@ -310,7 +310,6 @@ TEST_F(DrawingObjects, TextIsMeasuredInTheGivenFont) {
 using DrawingObjectsJudged = DrawingObjects;
 
 TEST_F(DrawingObjectsJudged, EveryBookWithADrawingTakesNewObjectsAndKeepsItsOld) {
-    SKIP_WITHOUT_SHARED();
     std::vector<std::string> books = Corpus("books");
     std::erase_if(books, [](const std::string& path) {
         CXlsxZip package;
@@ -347,7 +346,6 @@ TEST_F(DrawingObjectsJudged, EveryBookWithADrawingTakesNewObjectsAndKeepsItsOld)
 }
 
 TEST_F(DrawingObjectsJudged, LibreOfficeFindsThemAtTheirCells) {
-    SKIP_WITHOUT_SHARED();
     ASSERT_EQ(Open(kGrid), 0);
     AddOneOfEach();
     const std::pair<std::string, std::string> cells[] = {

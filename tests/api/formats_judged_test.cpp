@@ -65,7 +65,6 @@ void DrawSampler(DavoVodu& report) {
 using FormatsJudged = BookTest;
 
 TEST_F(FormatsJudged, BoldChangesTheWeightAndNothingElse) {
-    SKIP_WITHOUT_SHARED();
     std::vector<std::string> check{"/usr/bin/python3", TestFile("api/check_bold.py"),
                                    SharedFolder() + "/tools"};
     // Two books each that openpyxl, LibreOffice and Excel have saved.
@@ -84,7 +83,6 @@ TEST_F(FormatsJudged, BoldChangesTheWeightAndNothingElse) {
 }
 
 TEST_F(FormatsJudged, ASamplerOfAllSettingsIsSoundAndLibreOfficeShowsIt) {
-    SKIP_WITHOUT_SHARED();
     std::vector<std::string> books;
     std::vector<std::string> check{"/usr/bin/python3", TestFile("api/check_sampler.py")};
     for (const xlVersion version : {xlVersion::Strict2013, xlVersion::Version2007}) {
@@ -469,7 +467,6 @@ std::string_view KeptDifference(const Shown& shown, const std::string& ours, con
 }
 
 TEST_F(FormatsJudged, ShowValuesAsLibreOfficeDoes) {
-    SKIP_WITHOUT_SHARED();
     const std::vector<Shown> shown = ValuesOfTheCorpus();
     ASSERT_EQ(report.CreateBook(saved, 1, xlVersion::Version2013), 0);
     std::vector<std::string> ours;

@@ -198,7 +198,6 @@ TEST_F(PageLayout, ShowsCellsAsTheyPrint) {
 using PageLayoutJudged = BookTest;
 
 TEST_F(PageLayoutJudged, IsWhatLibreOfficePrints) {
-    SKIP_WITHOUT_SHARED();
     ASSERT_EQ(Open(R"(<sheetData/><rowBreaks count="2" manualBreakCount="2">)"
                    R"(<brk id="3" max="16383" man="1"/><brk id="5" max="16383" man="1"/></rowBreaks>)"),
               0);
@@ -238,7 +237,6 @@ TEST_F(PageLayoutJudged, IsWhatLibreOfficePrints) {
 }
 
 TEST_F(PageLayoutJudged, PrintsAtTheScaleGivenToAFittedSheet) {
-    SKIP_WITHOUT_SHARED();
     const auto printedScale = [&](const std::string& book) {
         ConvertWithLibreOffice({book}, "fods", scratch.Folder());
         const std::string converted = ReadFile(book.substr(0, book.size() - 4) + "fods");
@@ -256,7 +254,6 @@ TEST_F(PageLayoutJudged, PrintsAtTheScaleGivenToAFittedSheet) {
 }
 
 TEST_F(PageLayoutJudged, PutsTheExampleInvoiceOnOneA4PageWithAFooter) {
-    SKIP_WITHOUT_SHARED();
     ASSERT_EQ(RunProgram({TABRIX_INVOICE, scratch.Folder(), TestFile("../examples/invoice/logo.png")}).status,
               0);
     ConvertWithLibreOffice({scratch.Path("invoice.xlsx")}, "pdf", scratch.Folder());

@@ -80,7 +80,6 @@ TEST_F(Previews, ReplaceTheClipboardOnlyWhenThereIsAPicture) {
 using PreviewsJudged = BookTest;
 
 TEST_F(PreviewsJudged, LibreOfficeDrawsTheClipboardsMetafile) {
-    SKIP_WITHOUT_SHARED();
     constexpr Color kQuarters[2][2] = {{{255, 0, 0}, {0, 255, 0}}, {{0, 0, 255}, {0, 0, 0}}};
     Bitmap bitmap{200, 100, {}};
     for (int i = 0; i < 200 * 100; ++i) bitmap.Pixels.push_back(kQuarters[i / 200 / 50][i % 200 / 100]);

@@ -76,7 +76,6 @@ TEST_F(PrinterSettings, OutliveTheObjectThatFetchedThem) {
 using PrinterSettingsJudged = PrinterSettings;
 
 TEST_F(PrinterSettingsJudged, FitIntoStrictBooksAndBooksWithMacros) {
-    SKIP_WITHOUT_SHARED();
     ASSERT_EQ(report.CreateBook(saved, 1, xlVersion::Strict2013), 0);
     report.SetPaperSize(297, 210, "A4", OnePrinter::kName);
     EXPECT_TRUE(Holds(Saved(kSheetRelsPart),
@@ -96,7 +95,6 @@ TEST_F(PrinterSettingsJudged, FitIntoStrictBooksAndBooksWithMacros) {
 }
 
 TEST_F(PrinterSettingsJudged, OfTheCorpusAreReadAsPythonReadsThem) {
-    SKIP_WITHOUT_SHARED();
     std::vector<std::string> command{"/usr/bin/python3", TestFile("api/list_papers.py")};
     std::string lines;
     for (const std::string& path : Corpus("books")) {

@@ -37,7 +37,6 @@ protected:
 };
 
 TEST_P(RecalculationJudged, MovedFormulasKeepTheirValues) {
-    SKIP_WITHOUT_SHARED();
     const std::vector<std::string> all = BooksWithFormulas();
     ASSERT_FALSE(all.empty());
     std::vector<std::string> books;

@@ -113,7 +113,6 @@ TEST_F(BuiltinFormats, ShowTheYenOfAViewerInJapan) {
 using BuiltinFormatsJudged = BuiltinFormats;
 
 TEST_F(BuiltinFormatsJudged, StayAsTheyWereAndTheirCodesTakeTheirIdsInANewBook) {
-    SKIP_WITHOUT_SHARED();
     report.Cell("A2").set_Double(-1234);
     report.set_Format(R"("¥"#,##0;"¥"\-#,##0)");
     report.Cell("B2").set_Double(1234);

@@ -220,7 +220,6 @@ TEST_F(Reports, KeepNoMemoryOfThePagesBehindThem) {
 using ReportsJudged = BookTest;
 
 TEST_F(ReportsJudged, OfTheExampleHoldTheirOwnValuesAlone) {
-    SKIP_WITHOUT_SHARED();
     ASSERT_EQ(RunProgram({TABRIX_INVOICE_PAGES, scratch.Folder()}).status, 0);
     for (const int number : {1, 100, 200}) {
         const std::string id = std::to_string(number), path = scratch.Path("invoice-" + id + ".xlsx");

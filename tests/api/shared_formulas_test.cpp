@@ -122,7 +122,6 @@ TEST_F(SharedTwins, AgreeAfterRandomEdits) {
 using SharedTwinsJudged = SharedTwins;
 
 TEST_F(SharedTwinsJudged, AreSoundAfterRandomEdits) {
-    SKIP_WITHOUT_SHARED();
     std::vector<std::string> check{SharedFolder() + "/tools/check-package"};
     for (int seed = 0; seed < 60; ++seed) check.push_back(Run("shared", seed));
     const Output output = RunProgram(check);

@@ -367,7 +367,6 @@ constexpr int kCorpusSlices = 6;
 class SheetsJudged : public BookTest, public testing::WithParamInterface<int> {};
 
 TEST_P(SheetsJudged, EveryWorksheetCanBeReplacedByItsCopy) {
-    SKIP_WITHOUT_SHARED();
     const std::vector<std::string> books = Corpus("books");
     const Scratch opened;
     std::vector<std::string> check{"/usr/bin/python3", TestFile("api/check_copies.py"),

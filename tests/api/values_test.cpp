@@ -286,7 +286,6 @@ TEST_F(Values, OfATextWithRunsAfterItAreAllOfTheirTexts) {
 }
 
 TEST_F(ValuesJudged, OfATextWithRunsAfterItAreWhatLibreOfficeShows) {
-    SKIP_WITHOUT_SHARED();
     MakeUnusualBook(source, kTextAndRunsBook);
     ASSERT_EQ(report.OpenBook(saved, source), 0);
     std::string read;
@@ -363,7 +362,6 @@ TEST_F(Values, AnArrayShrinksWhenAFormulaIsWrittenIntoIt) {
 }
 
 TEST_F(ValuesJudged, LeaveEachCellInTheFontThatLibreOfficeShowedAtItsPlace) {
-    SKIP_WITHOUT_SHARED();
     MakeUnusualBook(source, kUnformattedCells);
     ASSERT_EQ(report.OpenBook(saved, source), 0);
     FillUnformattedCells(report);
@@ -389,7 +387,6 @@ TEST_F(ValuesJudged, LeaveEachCellInTheFontThatLibreOfficeShowedAtItsPlace) {
 }
 
 TEST_F(ValuesJudged, InNewBooksOfEveryVersionAreShown) {
-    SKIP_WITHOUT_SHARED();
     std::vector<std::string> paths;
     for (const int version : {2007, 2010, 2013, -2013}) {
         paths.push_back(scratch.Path("v" + std::to_string(version) + ".xlsx"));

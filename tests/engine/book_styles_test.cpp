@@ -338,7 +338,6 @@ TEST(MissingStylesOfAVersion, AreThoseOfANewBook) {
 using MissingStylesJudged = MissingStyles;
 
 TEST_F(MissingStylesJudged, AreSoundAndOtherReadersSeeTheFormats) {
-    SKIP_WITHOUT_SHARED();
     for (const char* book : kBooks) {
         SCOPED_TRACE(book);
         ASSERT_EQ(OpenUnusual(book), 0);
@@ -379,7 +378,6 @@ TEST_F(MissingStyles, UnderANamespacePrefixAreRefused) {
 }
 
 TEST_F(MissingStylesJudged, ThatAreShorterThanTheBookNamesLeaveWhatNobodyTouchedAsLibreOfficeShowedIt) {
-    SKIP_WITHOUT_SHARED();
     const auto looks = [&](const std::string& book) {
         std::vector<std::string> command{"/usr/bin/python3", TestFile("support/cell_looks.py"), book};
         command.insert(command.end(), std::begin(kLeftAlone), std::end(kLeftAlone));
@@ -401,7 +399,6 @@ TEST_F(MissingStylesJudged, ThatAreShorterThanTheBookNamesLeaveWhatNobodyTouched
 }
 
 TEST_F(MissingStylesJudged, ThatAreGainedShowTheFormatsThatNamedNothingAsTheFirst) {
-    SKIP_WITHOUT_SHARED();
     const auto look = [&](const std::string& book, const char* cell) {
         const Output output = RunProgram({"/usr/bin/python3", TestFile("support/cell_looks.py"), book, cell});
         EXPECT_EQ(output.status, 0) << output.text;
@@ -422,7 +419,6 @@ TEST_F(MissingStylesJudged, ThatAreGainedShowTheFormatsThatNamedNothingAsTheFirs
 }
 
 TEST_F(MissingStylesJudged, ThatCantBeReadTakeATextThatCantWrap) {
-    SKIP_WITHOUT_SHARED();
     ASSERT_EQ(Open("<sheetData/>", {{kStylesPart, Root("styleSheet", "<fonts count=\"1\"><font>")}}), 0);
     report.Cell("B1").set_Str("two\nlines");
     EXPECT_EQ(Error(), 33);

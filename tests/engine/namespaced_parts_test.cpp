@@ -154,7 +154,6 @@ TEST_F(NamespacedParts, BooksWhoseWorkbookSheetsOrStringsCarryThePrefixOfTheSpre
 class NamespacedPartsJudged : public NamespacedParts {};
 
 TEST_F(NamespacedPartsJudged, LeaveSoundBooks) {
-    SKIP_WITHOUT_SHARED();
     std::vector<std::pair<std::string, std::function<void()>>> cases{
         {"prefixed-table", [&] { GrowThePrefixedTable(); }},
         {"prefixed-calc-chain", [&] { FillTheBookOfThePrefixedChain(true); }},

@@ -238,7 +238,6 @@ TEST_F(SharedDrawing, FillsTheTextBoxVariableOfEachSheetApart) {
 using SharedDrawingJudged = SharedDrawing;
 
 TEST_F(SharedDrawingJudged, ComesOutAsItCameInOrElseSound) {
-    SKIP_WITHOUT_SHARED();
     SaveUntouched();
     EXPECT_EQ(CompareBooks(source, books.back()), "");
     AddToEachSheet();

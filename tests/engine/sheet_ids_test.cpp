@@ -225,7 +225,6 @@ TEST_F(SheetIds, BeyondTheRangeOfAnIntStillNameTheSheetInAView) {
 class SheetIdsJudged : public SheetIds {};
 
 TEST_F(SheetIdsJudged, BeyondTheRangeOfAnIntLeaveNoFaultInTheCalculationChain) {
-    SKIP_WITHOUT_SHARED();
     for (const char* book : kBooksWithIdsBeyondAnInt) {
         SCOPED_TRACE(book);
         OpenUnusual(book);
@@ -237,7 +236,6 @@ TEST_F(SheetIdsJudged, BeyondTheRangeOfAnIntLeaveNoFaultInTheCalculationChain) {
 }
 
 TEST_F(SheetIdsJudged, LeaveNoFaultInTheBookThatItDidNotHave) {
-    SKIP_WITHOUT_SHARED();
     for (const char* book : kBooksWithoutOwnIds) {
         for (const SheetOperation& operation : kSheetOperations) {
             SCOPED_TRACE(std::string(book) + ", " + operation.name);

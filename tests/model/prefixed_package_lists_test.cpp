@@ -41,7 +41,6 @@ protected:
     }
 
     void ExpectSound() {
-        SKIP_WITHOUT_SHARED();
         EXPECT_EQ(CheckPackage(saved, source), "");
         EXPECT_EQ(UnparsedParts(saved), "");
     }

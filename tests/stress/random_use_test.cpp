@@ -78,7 +78,6 @@ TEST(RandomUse, SavesBooksThatOpenAgainAndThatRefusedCallsLeftAlone) {
 }
 
 TEST(RandomUseJudged, SavesSoundPackages) {
-    SKIP_WITHOUT_SHARED();
     const Scratch scratch;
     ForEachSeed(scratch, 150, [](int seed, const std::string& folder) {
         MakeCalls(seed, folder, {.shortOfMemory = seed % 4 == 1});

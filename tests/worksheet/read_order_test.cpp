@@ -88,7 +88,6 @@ TEST(ReadOrderTime, CellsFromRightToLeftTakeAboutAsLongAsFromLeftToRight) {
 }
 
 TEST_F(ReadOrderJudged, ABookOfCellsFromRightToLeftIsSavedSound) {
-    SKIP_WITHOUT_SHARED();
     MakeUnusualBook(source, kDescendingBook);
     ASSERT_EQ(report.OpenBook(saved, source), 0);
     Saved();
