@@ -648,10 +648,14 @@ public:
     /// For a negative argument: A4, 100 percent, the present orientation, a margin of 13. Also goes back to
     /// the default page order.
     void PageMode(int paperSize, int scale, int orientation, int headerMargin, int footerMargin);
-    /// A negative argument keeps what is set. Sets 0.
+    /// A negative argument keeps what is set: a page setup that names no paper keeps naming none, and so
+    /// prints on Letter; a sheet without one gets A4. Sets 0.
     void SetPageMode2(int orientation, int scale, int paperSize, int unused);
-    /// The orientation is -1 when the sheet's page setup names none. `printQuality`, in dots per inch or a
-    /// negative grade, is written only for a sheet with printer settings.
+    /// The paper is 1 (Letter, the file format's default) where the sheet's page setup names none, and 9 (A4)
+    /// where the sheet has no page setup. The scale is -1 for a sheet that is fitted to a number of pages,
+    /// where a scale has no effect, so that writing back what was read keeps the fit. The orientation is -1
+    /// when the sheet's page setup names none. `printQuality`, in dots per inch or a negative grade, is
+    /// written only for a sheet with printer settings.
     void GetPageMode2(int& paperSize, int& scale, int& orientation, int& printQuality);
     /// For a negative argument: 20 at the sides, 25 at the top and bottom.
     void SetMargin(int left, int right, int top, int bottom);

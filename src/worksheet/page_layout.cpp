@@ -51,20 +51,30 @@ void CT_worksheet::SetPageMargins(const PageMargins& margins) {
 std::optional<PageSetup> CT_worksheet::GetPageSetup() const {
     const CT_pageSetup* setup = m_pPageSetup;
     if (!setup) return std::nullopt;
-    return PageSetup{ToInt(setup->m_paperSize), ToInt(setup->m_scale),
-                     ST_Orientation.GetIndex(setup->m_orientation), setup->m_pageOrder == "overThenDown"};
+    const int paperSize = setup->m_paperSize.empty() ? kLetterPaper : ToInt(setup->m_paperSize);
+    return PageSetup{paperSize, ToInt(setup->m_scale), ST_Orientation.GetIndex(setup->m_orientation),
+                     setup->m_pageOrder == "overThenDown"};
 }
 
 void CT_worksheet::SetPageSetup(const PageSetup& values) {
+    const bool made = !m_pPageSetup;
     CT_pageSetup& setup = EnsureChild(m_pPageSetup, "pageSetup");
     if (values.paperSize >= 0) setup.m_paperSize = iToBstr(values.paperSize);
     if (values.scale >= 0) setup.m_scale = iToBstr(values.scale);
     if (values.orientation >= 0) setup.m_orientation = ST_Orientation.GetName(values.orientation);
     if (values.overThenDown >= 0) setup.m_pageOrder = values.overThenDown ? "overThenDown" : "";
-    if (setup.m_paperSize.empty()) setup.m_paperSize = "9";
+    // A page setup of the file that names no paper prints on the format's default, which it keeps; only one
+    // that is made here names A4.
+    if (made && setup.m_paperSize.empty()) setup.m_paperSize = "9";
     if (setup.m_scale.empty()) setup.m_scale = "100";
     if (setup.m_orientation.empty()) setup.m_orientation = "portrait";
     setup.SetModify();
+}
+
+bool CT_worksheet::FitsToPages() const {
+    const CXlsxBase* properties = FindChild("sheetPr");
+    const CXlsxBase* setup = properties ? properties->FindChild("pageSetUpPr") : nullptr;
+    return setup && ToBool(setup->GetUnboundAttribute("fitToPage"));
 }
 
 void CT_worksheet::StopFittingToPages() {

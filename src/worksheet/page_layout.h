@@ -65,7 +65,11 @@ struct PageMargins {
     double footer = -1;
 };
 
-/// To a setter, a negative number means "as it is".
+/// The paper of a page setup that names none: Letter, the file format's default.
+constexpr int kLetterPaper = 1;
+
+/// To a setter, a negative number means "as it is". Read from a page setup without a paper size, the paper
+/// is kLetterPaper.
 struct PageSetup {
     int paperSize = -1;
     int scale = -1;

@@ -80,7 +80,9 @@ struct CT_worksheet : CXlsxBase {
     void SetPageMargins(const PageMargins& margins);
     std::optional<PageSetup> GetPageSetup() const;
     void SetPageSetup(const PageSetup& values);
-    /// Turns off the flag that fits the sheet to a number of pages, under which its scale is ignored.
+    /// Whether the sheet is fitted to a number of pages, under which its scale is ignored.
+    bool FitsToPages() const;
+    /// Turns off the flag that fits the sheet to a number of pages.
     void StopFittingToPages();
     std::optional<PrintOptions> GetPrintOptions() const;
     void SetPrintOptions(const PrintOptions& options);

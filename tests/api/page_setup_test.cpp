@@ -113,6 +113,68 @@ TEST_F(PageLayout, AScaleThatIsGivenStopsFittingToPages) {
     }
 }
 
+TEST_F(PageLayout, KeepsThePaperOfAPageSetupThatNamesNone) {
+    // Sheets 1 and 2 have a page setup without a paper size, 3 names A4, and 4 has no page setup.
+    MakeUnusualBook(source, "page-setups-without-paper");
+    ASSERT_EQ(report.OpenBook(saved, source), 0);
+    const auto papers = [&] {
+        std::array<int, 4> found{};
+        for (int sheet = 0; sheet < 4; ++sheet) {
+            report.set_SheetNo(sheet);
+            found[sheet] = Settings()[0];
+        }
+        return found;
+    };
+    EXPECT_EQ(papers(), (std::array{1, 1, 9, 9}));
+
+    const std::function<void()> keepingThePaper[] = {
+        [&] { report.SetPageMode2(-1, 80, -1, 0); },
+        [&] { report.SetPageMode2(static_cast<int>(xlOrientation::Landscape), -1, -1, 0); },
+        [&] { report.SetPageMode2(-1, 80, -1, 0); },
+        [&] { report.SetPageMode2(-1, 80, -1, 0); },
+    };
+    for (int sheet = 0; sheet < 4; ++sheet) {
+        report.set_SheetNo(sheet);
+        keepingThePaper[sheet]();
+        EXPECT_EQ(Error(), 0);
+        report.SetSheetMode(false, false, false, false, 0, sheet % 2);
+    }
+    EXPECT_EQ(papers(), (std::array{1, 1, 9, 9}));
+    report.CloseBook(true);
+    EXPECT_FALSE(Holds(ReadPart(saved, "xl/worksheets/sheet1.xml"), "paperSize"));
+    EXPECT_FALSE(Holds(ReadPart(saved, "xl/worksheets/sheet2.xml"), "paperSize"));
+    EXPECT_TRUE(Holds(ReadPart(saved, "xl/worksheets/sheet3.xml"), R"(<pageSetup paperSize="9")"));
+    EXPECT_TRUE(Holds(ReadPart(saved, "xl/worksheets/sheet4.xml"), R"(<pageSetup paperSize="9")"));
+
+    // What names a paper still does so, and a page setup that is made here, in a new book too, names A4.
+    ASSERT_EQ(report.OpenBook(saved, source), 0);
+    report.PageMode(-1, -1, -1, -1, -1);
+    report.set_SheetNo(1);
+    report.SetPageMode2(-1, -1, static_cast<int>(xlPaperSize::Letter), 0);
+    EXPECT_EQ(papers(), (std::array{9, 1, 9, 9}));
+    EXPECT_TRUE(Holds(Saved("xl/worksheets/sheet2.xml"), R"( paperSize="1")"));
+    ASSERT_EQ(report.CreateBook(saved, 1, xlVersion::Version2013), 0);
+    report.SetSheetMode(false, false, false, false, 0, 1);
+    EXPECT_EQ(Settings()[0], 9);
+    EXPECT_TRUE(Holds(Saved(), R"(<pageSetup paperSize="9")"));
+}
+
+TEST_F(PageLayout, KeepsAFittedSheetFittedWhenWhatWasReadIsWrittenBack) {
+    const std::function<void(const std::array<int, 6>&)> writers[] = {
+        [&](const std::array<int, 6>& read) { report.SetPageMode2(read[2], read[1], read[0], read[3]); },
+        [&](const std::array<int, 6>& read) { report.PageMode(read[0], read[1], read[2], -1, -1); },
+    };
+    for (const auto& writeBack : writers) {
+        ASSERT_EQ(Open(kFittedSheet), 0);
+        const std::array<int, 6> read = Settings();
+        EXPECT_EQ(read, (std::array{9, -1, 2, 77, 0, 0}));
+        writeBack(read);
+        EXPECT_EQ(Error(), 0);
+        EXPECT_EQ(Settings(), read);
+        EXPECT_TRUE(Holds(Saved(), R"(<pageSetUpPr autoPageBreaks="0" fitToPage="1"/>)"));
+    }
+}
+
 TEST_F(PageLayout, NamesThePrintAreaAndTitles) {
     const std::pair<std::array<int, 4>, std::string> cases[] = {
         {{1, 0, -1, -1}, "Sheet2!$1:$2"},
@@ -251,6 +313,41 @@ TEST_F(PageLayoutJudged, PrintsAtTheScaleGivenToAFittedSheet) {
     EXPECT_EQ(CheckPackage(saved, source), "");
     EXPECT_EQ(printedScale(source), R"(style:scale-to-X="1")");
     EXPECT_EQ(printedScale(saved), R"(style:scale-to="75%")");
+}
+
+TEST_F(PageLayoutJudged, PrintsOnThePaperThatTheTemplateHad) {
+    MakeUnusualBook(source, "page-setups-without-paper");
+    ASSERT_EQ(report.OpenBook(saved, source), 0);
+    for (int sheet = 0; sheet < 4; ++sheet) {
+        report.set_SheetNo(sheet);
+        if (sheet == 1) {
+            report.SetPageMode2(static_cast<int>(xlOrientation::Landscape), -1, -1, 0);
+        } else {
+            report.SetPageMode2(-1, 80, -1, 0);
+        }
+    }
+    report.CloseBook(true);
+    EXPECT_EQ(CheckPackage(saved, source), "");
+
+    ConvertWithLibreOffice({saved}, "pdf", scratch.Folder());
+    const std::string boxes = RunProgram({"pdftotext", "-bbox", scratch.Path("saved.pdf"), "-"}).text;
+    const std::regex page(R"re(<page width="(\d+)\S* height="(\d+))re");
+    std::string pages;
+    for (std::sregex_iterator match(boxes.begin(), boxes.end(), page), end; match != end; ++match) {
+        pages += match->format("$1x$2 ");
+    }
+    EXPECT_EQ(pages, "612x792 792x612 595x841 595x841 ");
+}
+
+TEST_F(PageLayoutJudged, PrintsAFittedSheetFittedWhenWhatWasReadIsWrittenBack) {
+    ASSERT_EQ(Open(kFittedSheet), 0);
+    int paper = 0, scale = 0, orientation = 0, quality = 0;
+    report.GetPageMode2(paper, scale, orientation, quality);
+    report.SetPageMode2(orientation, scale, paper, quality);
+    report.CloseBook(true);
+    EXPECT_EQ(CheckPackage(saved, source), "");
+    ConvertWithLibreOffice({saved}, "fods", scratch.Folder());
+    EXPECT_TRUE(Holds(ReadFile(scratch.Path("saved.fods")), R"(style:scale-to-X="1")"));
 }
 
 TEST_F(PageLayoutJudged, PutsTheExampleInvoiceOnOneA4PageWithAFooter) {

@@ -81,7 +81,12 @@ void DavoVodu::GetPageMode2(int& paperSize, int& scale, int& orientation, int& p
     if (!sheet) return;
     const PageSetup setup = sheet->Worksheet().GetPageSetup().value_or(PageSetup{.orientation = kPortrait});
     paperSize = setup.paperSize > 0 ? setup.paperSize : kDefaultPaper;
-    scale = setup.scale > 0 ? setup.scale : kDefaultScale;
+    // A fitted sheet's scale has no effect; -1 keeps the fit when it is written back.
+    if (sheet->Worksheet().FitsToPages()) {
+        scale = -1;
+    } else {
+        scale = setup.scale > 0 ? setup.scale : kDefaultScale;
+    }
     orientation = setup.orientation;
     if (const auto mode = DeviceMode::FromBytes(sheet->GetPrinterSettingsBin())) {
         printQuality = static_cast<std::int16_t>(mode->Get(DeviceMode::kPrintQuality));
