@@ -436,6 +436,37 @@ bool DifferInOnePlace(std::string_view a, std::string_view b) {
     return x != a.end() && std::equal(x + 1, a.end(), y + 1);
 }
 
+/// A format's sections without quoted text, escaped characters and what follows "_" and "*", and without
+/// what brackets hold; and whether a bracket held a condition.
+struct BareFormat {
+    std::vector<std::string> sections{1};
+    bool conditional = false;
+
+    explicit BareFormat(std::string_view format) {
+        for (std::size_t i = 0; i < format.size(); ++i) {
+            const char c = format[i];
+            if (c == '"') {
+                i = std::min(format.find('"', i + 1), format.size());
+            } else if (c == '[') {
+                const std::size_t end = std::min(format.find(']', i + 1), format.size());
+                conditional = conditional || (i + 1 < end && Holds("<>=", format.substr(i + 1, 1)));
+                i = end;
+            } else if (c == '\\' || c == '_' || c == '*') {
+                ++i;
+            } else if (c == ';') {
+                sections.emplace_back();
+            } else {
+                sections.back() += c;
+            }
+        }
+    }
+
+    /// The section that shows a negative value where no condition chooses one.
+    const std::string& NegativeSection() const {
+        return sections.size() > 1 && !Holds(sections[1], "@") ? sections[1] : sections[0];
+    }
+};
+
 /// Why LibreOffice shows a value otherwise than we do, where we show it as the spreadsheet does and on
 /// purpose; empty where the difference is a fault.
 std::string_view KeptDifference(const Shown& shown, const std::string& ours, const std::string& theirs) {
@@ -456,7 +487,8 @@ std::string_view KeptDifference(const Shown& shown, const std::string& ours, con
                "1900 with a time of day after midnight, and one after 9999 shows nothing";
     }
     if (format.empty() && Holds(ours, "E")) return "General takes an exponent beyond 11 digits";
-    if (shown.value < 0 && ours == "-" + theirs) {
+    const BareFormat bare(format);
+    if (shown.value < 0 && ours == "-" + theirs && (bare.conditional || Holds(bare.NegativeSection(), "/"))) {
         return "a negative value keeps its sign in a section that a condition chose, and in a fraction of 0";
     }
     if (DifferInOnePlace(ours, theirs) &&
@@ -464,6 +496,24 @@ std::string_view KeptDifference(const Shown& shown, const std::string& ours, con
         return "a value is rounded as its 15 significant digits read it: 1.2345 shows as 123.5%";
     }
     return {};
+}
+
+TEST(KeptDifferences, AreOnlyThoseThatTheirReasonsName) {
+    struct Case {
+        Shown shown;
+        std::string ours, theirs;
+        bool kept;
+    };
+    const Case cases[] = {
+        {{"[<0]0;0", -5}, "-5", "5", true},     {{"[>=100]0;0", -5}, "-5", "5", true},
+        {{"# ?/?", -0.01}, "-0", "0", true},    {{"0;# ?/?", -0.01}, "-0", "0", true},
+        {{"0;0", -5}, "-5", "5", false},        {{"0", -5}, "--5", "-5", false},
+        {{"# ?/?;0", -0.01}, "-0", "0", false}, {{"\"[<0]\"0;0", -5}, "-5", "5", false},
+        {{"0\"/\";0", -5}, "-5", "5", false},   {{"[Red]0;0", -5}, "-5", "5", false},
+    };
+    for (const auto& [shown, ours, theirs, kept] : cases) {
+        EXPECT_EQ(KeptDifference(shown, ours, theirs).empty(), !kept) << shown.format;
+    }
 }
 
 TEST_F(FormatsJudged, ShowValuesAsLibreOfficeDoes) {
