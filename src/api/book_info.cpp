@@ -18,10 +18,17 @@ void tagBOOKINFO::Take(std::unique_ptr<CXlsxZip> loaded, std::unique_ptr<CXlsxBo
     package = std::move(loaded);
     book = std::move(engine);
     sheet = book->SelectSheet(0);
-    if (const double size = KeyOf(book->Styles().GetFont(0)).sz; size > 0) {
-        defaultFontSize = std::min(size, CT_styleSheet::kLargestFontSize);
-    }
+    const CFontKey first = KeyOf(book->Styles().GetFont(0));
+    if (first.sz > 0) defaultFontSize = std::min(first.sz, CT_styleSheet::kLargestFontSize);
+    if (!first.name.empty()) defaultFontName = first.name;
     SetDefaultWidth();
+}
+
+CFontKey tagBOOKINFO::Shown(CFontKey font) const {
+    // A size of 0 or less and an empty name are never written, and so stand for none.
+    if (font.sz <= 0) font.sz = defaultFontSize;
+    if (font.name.empty()) font.name = defaultFontName;
+    return font;
 }
 
 void tagBOOKINFO::DestroyXLSX() {

@@ -20,6 +20,9 @@ struct tagBOOKINFO {
     /// The current sheet's position, which follows it when sheets are added or deleted.
     int SheetNumber() const { return sheet ? sheet->GetLocalSheetId() : 0; }
 
+    /// A font as text in it is shown and measured: with the default size and name where it gives none.
+    CFontKey Shown(CFontKey font) const;
+
     /// Computes the two default widths from the default font size.
     void SetDefaultWidth();
     /// These compute them when they are 0.
@@ -39,7 +42,10 @@ struct tagBOOKINFO {
     /// Set when the save path is a temporary file, whose content goes to the caller's stream at the close.
     std::unique_ptr<CXlsTemporaryFile> streamOnClose;
 
+    /// Those of the book's first font, where it gives them. They are the size and the name that a font shows
+    /// where it gives none.
     double defaultFontSize = 11;
+    std::string defaultFontName = "ＭＳ Ｐゴシック";
     /// In 1/256 of a character, and in pixels; 0 until they are computed.
     int defaultColumnWidth = 0;
     int defaultCharWidth = 0;
