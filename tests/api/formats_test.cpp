@@ -352,6 +352,12 @@ TEST_F(Formats, AFontWithoutASizeOrANameShowsThoseOfTheFirstFont) {
     const std::string before = ReadPart(source, kStylesPart);
     report.Cell("D1").set_Str("saved");
     EXPECT_EQ(Saved(kStylesPart), before);
+    // They follow the default font.
+    OpenUnusual("fonts-without-sizes-or-names");
+    report.set_DefFontName("Serif");
+    report.set_DefFontPoint(14);
+    EXPECT_EQ(FontAt("A1"), Font("Times New Roman", 14, 0, 1, 0));
+    EXPECT_EQ(FontAt("B1"), Font("Serif", 9, 0, 2, 0));
 }
 
 TEST_F(Formats, IndexedColoursOneToSevenAreWhiteAndTheBasicColours) {
