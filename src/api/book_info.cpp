@@ -5,6 +5,12 @@
 #include "api/font_size.h"
 
 namespace tabrix {
+namespace {
+
+/// That of the first font of a new book.
+constexpr const char* kNewBookFontName = "ＭＳ Ｐゴシック";
+
+}  // namespace
 
 bool tagBOOKINFO::Load(std::unique_ptr<CXlsxZip> loaded, CXlsxBookData::LoadMode mode) {
     auto engine = std::make_unique<CXlsxBookData>(*loaded);
@@ -18,16 +24,19 @@ void tagBOOKINFO::Take(std::unique_ptr<CXlsxZip> loaded, std::unique_ptr<CXlsxBo
     package = std::move(loaded);
     book = std::move(engine);
     sheet = book->SelectSheet(0);
-    const CFontKey first = KeyOf(book->Styles().GetFont(0));
-    if (first.sz > 0) defaultFontSize = std::min(first.sz, CT_styleSheet::kLargestFontSize);
-    if (!first.name.empty()) defaultFontName = first.name;
+    if (const double size = KeyOf(book->Styles().GetFont(0)).sz; size > 0) {
+        defaultFontSize = std::min(size, CT_styleSheet::kLargestFontSize);
+    }
     SetDefaultWidth();
 }
 
 CFontKey tagBOOKINFO::Shown(CFontKey font) const {
     // A size of 0 or less and an empty name are never written, and so stand for none.
     if (font.sz <= 0) font.sz = defaultFontSize;
-    if (font.name.empty()) font.name = defaultFontName;
+    if (font.name.empty()) {
+        const CFontKey first = KeyOf(book->Styles().GetFont(0));
+        font.name = first.name.empty() ? kNewBookFontName : first.name;
+    }
     return font;
 }
 

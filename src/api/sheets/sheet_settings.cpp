@@ -90,7 +90,6 @@ void DavoVodu::set_DefFontName(Text name) {
     if (!book || !m_state->IsValidString(name, kMaxFontNameLength)) return;
     if (!m_state->Require(book->SetDefaultFont(name.View(), 0), xlErrorNo::AttributeRefused)) return;
     tagBOOKINFO& record = *m_state->m_pBookInfo;
-    record.defaultFontName = name.View();
     record.defaultColumnWidth = record.defaultCharWidth = 0;
 }
 
