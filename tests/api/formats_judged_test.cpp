@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdio>
 #include <iostream>
 #include <map>
 #include <set>
@@ -536,19 +537,19 @@ std::string FontLookOf(DavoVodu& report, const std::string& cell, const std::str
 }
 
 TEST_F(FormatsJudged, FontsReadInTheColoursAndSizesThatLibreOfficeShows) {
-    struct Case {
+    struct LookedAt {
         std::string book;
         std::vector<std::string> cells;
         std::string property;
     };
     const std::vector<std::string> sevenCells{"A1", "A2", "A3", "A4", "A5", "A6", "A7"};
     // A book in the indexed colours 1 to 7, a new one that the setters gave them, and fonts without sizes.
-    const Case cases[] = {{"fonts-in-basic-indexed-colours", sevenCells, "color"},
-                          {"coloured", sevenCells, "color"},
-                          {"fonts-without-sizes-or-names", {"A1", "C1"}, "font-size"},
-                          {"a-font-without-a-size", {"A1"}, "font-size"}};
+    const LookedAt cases[] = {{"fonts-in-basic-indexed-colours", sevenCells, "color"},
+                              {"coloured", sevenCells, "color"},
+                              {"fonts-without-sizes-or-names", {"A1", "C1"}, "font-size"},
+                              {"a-font-without-a-size", {"A1"}, "font-size"}};
     std::vector<std::string> books;
-    for (const Case& c : cases) {
+    for (const LookedAt& c : cases) {
         books.push_back(scratch.Path(c.book + ".xlsx"));
         if (c.book != "coloured") {
             MakeUnusualBook(books.back(), c.book);
@@ -562,7 +563,7 @@ TEST_F(FormatsJudged, FontsReadInTheColoursAndSizesThatLibreOfficeShows) {
         report.CloseBook(true);
     }
     ConvertWithLibreOffice(books, "fods", scratch.Folder());
-    for (const Case& c : cases) {
+    for (const LookedAt& c : cases) {
         std::vector<std::string> command{"/usr/bin/python3", TestFile("support/cell_looks.py"),
                                          scratch.Path(c.book + ".fods")};
         command.insert(command.end(), c.cells.begin(), c.cells.end());
