@@ -373,6 +373,8 @@ public:
     void GetAttr(int xf, CellAttr& attr);
     /// Leaves the outputs as they are for an index that the book doesn't have. `size` is in points, `style`
     /// holds the bits of `xlFontStyle`, and `underline` is set to an `xlFontULine` only when there is one.
+    /// A font that gives no size or no name has those of the book's first font, and where that gives none
+    /// either, 11 points and "ＭＳ Ｐゴシック"; the book keeps its fonts as they are.
     void GetFont(int index, std::string& name, double& size, int& color, int& style, int& underline);
     /// The 64 colours of the book's own palette; empty when it uses the standard one. `GetAttr` and `GetFont`
     /// look indexed colours up in the palette that this member found last, at first the standard one.

@@ -5,6 +5,12 @@
 #include "api/font_size.h"
 
 namespace tabrix {
+namespace {
+
+/// That of the first font of a new book.
+constexpr const char* kNewBookFontName = "ＭＳ Ｐゴシック";
+
+}  // namespace
 
 bool tagBOOKINFO::Load(std::unique_ptr<CXlsxZip> loaded, CXlsxBookData::LoadMode mode) {
     auto engine = std::make_unique<CXlsxBookData>(*loaded);
@@ -22,6 +28,16 @@ void tagBOOKINFO::Take(std::unique_ptr<CXlsxZip> loaded, std::unique_ptr<CXlsxBo
         defaultFontSize = std::min(size, CT_styleSheet::kLargestFontSize);
     }
     SetDefaultWidth();
+}
+
+CFontKey tagBOOKINFO::Shown(CFontKey font) const {
+    // A size of 0 or less and an empty name are never written, and so stand for none.
+    if (font.sz <= 0) font.sz = defaultFontSize;
+    if (font.name.empty()) {
+        const CFontKey first = KeyOf(book->Styles().GetFont(0));
+        font.name = first.name.empty() ? kNewBookFontName : first.name;
+    }
+    return font;
 }
 
 void tagBOOKINFO::DestroyXLSX() {

@@ -20,6 +20,10 @@ struct tagBOOKINFO {
     /// The current sheet's position, which follows it when sheets are added or deleted.
     int SheetNumber() const { return sheet ? sheet->GetLocalSheetId() : 0; }
 
+    /// A font of the book as text in it is shown and measured. Where it gives no size, it has the default
+    /// size; where it gives no name, that of the first font, or else that of a new book's first font.
+    CFontKey Shown(CFontKey font) const;
+
     /// Computes the two default widths from the default font size.
     void SetDefaultWidth();
     /// These compute them when they are 0.
@@ -39,6 +43,7 @@ struct tagBOOKINFO {
     /// Set when the save path is a temporary file, whose content goes to the caller's stream at the close.
     std::unique_ptr<CXlsTemporaryFile> streamOnClose;
 
+    /// That of the book's first font, where it gives one.
     double defaultFontSize = 11;
     /// In 1/256 of a character, and in pixels; 0 until they are computed.
     int defaultColumnWidth = 0;

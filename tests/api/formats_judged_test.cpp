@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdio>
 #include <iostream>
 #include <map>
 #include <set>
@@ -560,6 +561,71 @@ TEST_F(FormatsJudged, ShowValuesAsLibreOfficeDoes) {
     EXPECT_GT(same, 4 * std::ssize(shown) / 5);
     std::cout << same << " of " << shown.size() << " alike\n";
     for (const auto& [reason, count] : kept) std::cout << count << " kept: " << reason << '\n';
+}
+
+/// The value that cell_looks.py gives for one property of a cell, such as "11pt" for "font-size".
+std::string LookOf(const std::string& looks, const std::string& cell, const std::string& property) {
+    const std::size_t line = looks.find(cell + ' ');
+    const std::size_t start = looks.find(' ' + property + '=', line);
+    if (line == std::string::npos || start == std::string::npos) return "none in " + looks;
+    const std::size_t value = start + property.size() + 2;
+    return looks.substr(value, looks.find_first_of(" \n", value) - value);
+}
+
+/// The same property as GetFont reads it.
+std::string FontLookOf(DavoVodu& report, const std::string& cell, const std::string& property) {
+    CellAttr attr;
+    report.GetAttr(report.Cell(cell).get_AttrNo(), attr);
+    std::string name;
+    double size = 0;
+    int color = 0, style = 0, underline = 0;
+    report.GetFont(attr.FntNo, name, size, color, style, underline);
+    if (property == "font-size") return std::to_string(static_cast<int>(size)) + "pt";
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", color & 0xFF, color >> 8 & 0xFF, color >> 16 & 0xFF);
+    return text;
+}
+
+TEST_F(FormatsJudged, FontsReadInTheColoursAndSizesThatLibreOfficeShows) {
+    struct LookedAt {
+        std::string book;
+        std::vector<std::string> cells;
+        std::string property;
+    };
+    const std::vector<std::string> sevenCells{"A1", "A2", "A3", "A4", "A5", "A6", "A7"};
+    // A book in the indexed colours 1 to 7, a new one that the setters gave them, and fonts without sizes.
+    const LookedAt cases[] = {{"fonts-in-basic-indexed-colours", sevenCells, "color"},
+                              {"coloured", sevenCells, "color"},
+                              {"fonts-without-sizes-or-names", {"A1", "C1"}, "font-size"},
+                              {"a-font-without-a-size", {"A1"}, "font-size"}};
+    std::vector<std::string> books;
+    for (const LookedAt& c : cases) {
+        books.push_back(scratch.Path(c.book + ".xlsx"));
+        if (c.book != "coloured") {
+            MakeUnusualBook(books.back(), c.book);
+            continue;
+        }
+        ASSERT_EQ(report.CreateBook(books.back(), 1, xlVersion::Version2007), 0);
+        for (int i = 0; i < 7; ++i) {
+            report.Pos(0, i).set_Str("colour");
+            report.set_FontColor2(xlColor{i + 1});
+        }
+        report.CloseBook(true);
+    }
+    ConvertWithLibreOffice(books, "fods", scratch.Folder());
+    for (const LookedAt& c : cases) {
+        std::vector<std::string> command{"/usr/bin/python3", TestFile("support/cell_looks.py"),
+                                         scratch.Path(c.book + ".fods")};
+        command.insert(command.end(), c.cells.begin(), c.cells.end());
+        const Output looks = RunProgram(command);
+        ASSERT_EQ(looks.status, 0) << looks.text;
+        ASSERT_EQ(report.ReadBook(scratch.Path(c.book + ".xlsx")), 0);
+        for (const std::string& cell : c.cells) {
+            EXPECT_EQ(FontLookOf(report, cell, c.property), LookOf(looks.text, cell, c.property))
+                << c.book << ' ' << cell;
+        }
+        report.CloseBook(false);
+    }
 }
 
 }  // namespace

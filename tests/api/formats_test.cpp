@@ -54,6 +54,13 @@ protected:
         return font;
     }
 
+    /// Opens a book of tests/fixtures/unusual in place of the one of SetUp.
+    void OpenUnusual(std::string_view name) {
+        report.CloseBook(false);
+        MakeUnusualBook(source, name);
+        ASSERT_EQ(report.OpenBook(saved, source), 0) << name;
+    }
+
     int XfCount() {
         int formats = -1, numberFormats = -1, fonts = -1;
         report.GetAttrCnt(formats, numberFormats, fonts);
@@ -315,6 +322,70 @@ TEST_F(Formats, ABooksOwnPaletteIsUsedOnceItWasAskedFor) {
         EXPECT_EQ(palette.back(), count < 64 ? Color({255, 255, 255}) : kOrange);
         EXPECT_EQ(Attr("B1").pLft, 0x1080FF);
     }
+}
+
+TEST_F(Formats, AFontWithoutASizeOrANameShowsThoseOfTheFirstFont) {
+    // A1 to C1 of the book with a font without a size and one without a name, and then books whose first
+    // font lacks them: that shows the size and the name of a new book's default font.
+    const std::tuple<const char*, const char*, std::string, double> cases[] = {
+        {"fonts-without-sizes-or-names", "A1", "Times New Roman", 11},
+        {"fonts-without-sizes-or-names", "B1", "Arial", 9},
+        {"fonts-without-sizes-or-names", "C1", "Arial", 11},
+        {"a-font-without-a-size", "A1", "Arial", 11},
+        {R"(<font><sz val="14"/><name val="Serif"/></font><font><b/></font>)", "B1", "Serif", 14},
+        {"<font><b/></font>", "A1", "ＭＳ Ｐゴシック", 11},
+    };
+    for (const auto& [book, cell, name, size] : cases) {
+        if (std::string_view(book).starts_with("<")) {
+            Reopen(Root("styleSheet", std::string("<fonts>") + book +
+                                          R"(</fonts><cellXfs><xf/><xf fontId="1"/>)"
+                                          "</cellXfs>"));
+        } else {
+            OpenUnusual(book);
+        }
+        const Font shown = FontAt(cell);
+        EXPECT_EQ(std::get<0>(shown), name) << book << ' ' << cell;
+        EXPECT_EQ(std::get<1>(shown), size) << book << ' ' << cell;
+    }
+    // The fonts are saved as they came.
+    OpenUnusual("fonts-without-sizes-or-names");
+    const std::string before = ReadPart(source, kStylesPart);
+    report.Cell("D1").set_Str("saved");
+    EXPECT_EQ(Saved(kStylesPart), before);
+    // They follow the default font.
+    OpenUnusual("fonts-without-sizes-or-names");
+    report.set_DefFontName("Serif");
+    report.set_DefFontPoint(14);
+    EXPECT_EQ(FontAt("A1"), Font("Times New Roman", 14, 0, 1, 0));
+    EXPECT_EQ(FontAt("B1"), Font("Serif", 9, 0, 2, 0));
+}
+
+TEST_F(Formats, IndexedColoursOneToSevenAreWhiteAndTheBasicColours) {
+    constexpr int kBasic[] = {0xFFFFFF, 0x0000FF, 0x00FF00, 0xFF0000, 0x00FFFF, 0xFF00FF, 0xFFFF00};
+    // A1 to A7 have fonts in the indexed colours 1 to 7, and A8 in 0, which is black.
+    OpenUnusual("fonts-in-basic-indexed-colours");
+    for (int i = 0; i < 8; ++i) {
+        const std::string cell = "A" + std::to_string(i + 1);
+        EXPECT_EQ(std::get<2>(FontAt(cell.c_str())), i < 7 ? kBasic[i] : 0) << cell;
+    }
+    // The colours that the setters write as indexed 1 to 7.
+    report.CloseBook(false);
+    ASSERT_EQ(report.CreateBook(saved, 1, xlVersion::Version2007), 0);
+    for (int i = 0; i < 7; ++i) {
+        report.Pos(1, i).set_FontColor2(xlColor{i + 1});
+        report.set_BackColor2(xlColor{i + 1});
+        EXPECT_EQ(std::get<2>(FontAt(("B" + std::to_string(i + 1)).c_str())), kBasic[i]) << i + 1;
+        EXPECT_EQ(Attr(("B" + std::to_string(i + 1)).c_str()).fPatBG, kBasic[i]) << i + 1;
+    }
+    EXPECT_TRUE(Holds(Saved(kStylesPart), R"(<color indexed="2"/>)"));
+    // A book's own palette comes before them.
+    std::string styles = ReadFile(TestFile("fixtures/unusual/fonts-in-basic-indexed-colours/xl/styles.xml"));
+    std::string colors;
+    for (int i = 0; i < 8; ++i) colors += R"(<rgbColor rgb="00FF8010"/>)";
+    Reopen(
+        styles.insert(styles.rfind('<'), "<colors><indexedColors>" + colors + "</indexedColors></colors>"));
+    EXPECT_EQ(report.GetPalette().size(), 64U);
+    EXPECT_EQ(std::get<2>(FontAt("C1")), 0x1080FF);
 }
 
 }  // namespace

@@ -103,7 +103,7 @@ void DavoVodu::GetFont(int index, std::string& name, double& size, int& color, i
     const CXlsxBookData* book = m_state->Book();
     CT_font* font = book ? book->GetFont(index) : nullptr;
     if (!font) return;
-    const CFontKey& key = font->Key();
+    const CFontKey key = m_state->m_pBookInfo->Shown(font->Key());
     name = key.name;
     size = key.sz;
     color = Resolve(*m_state, key.color);
