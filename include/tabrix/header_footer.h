@@ -6,7 +6,8 @@
 
 // The text of a header or footer holds codes:
 //
-//   &L &C &R        the left, centre and right section begin; a text without them is all centre
+//   &L &C &R        the left, centre and right section begin; what comes before the first of them is
+//                   centre, ahead of the text after "&C", and a text without them is all centre
 //   &P &P+2 &P-1    the page number, with an offset     &N        the number of pages
 //   &D &T           the local date and time             &A &F     the names of the sheet and the file
 //   &B &I &S        bold, italic, strike-through        &X &Y     superscript, subscript

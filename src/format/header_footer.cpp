@@ -28,19 +28,23 @@ bool EndsInLoneAmpersand(std::string_view text) {
 
 }  // namespace
 
-std::string_view FromSection(std::string_view text, std::size_t section) {
+std::string FromSection(std::string_view text, std::size_t section) {
     if (section >= kSectionLetters.size()) return {};
+    // The text before the first section code ends in no lone "&", so nothing of it joins with what follows.
+    std::string from(section == kCentre ? text.substr(0, FindCode(text, kSectionLetters))
+                                        : std::string_view());
     if (const std::size_t at = FindSectionCode(text, section); at != kNowhere) {
-        return text.substr(at + kCodeLength);
+        from += text.substr(at + kCodeLength);
     }
-    return section == kCentre && FindCode(text, kSectionLetters) == kNowhere ? text : std::string_view();
+    return from;
 }
 
 HeaderSections SplitHeaderFooter(std::string_view text) {
     HeaderSections sections;
     for (std::size_t i = 0; i < sections.size(); ++i) {
-        const std::string_view rest = FromSection(text, i);
-        sections[i] = Utf16Prefix(rest.substr(0, FindCode(rest, kSectionLetters)), kMaxSectionLength);
+        const std::string rest = FromSection(text, i);
+        const std::string_view section = std::string_view(rest).substr(0, FindCode(rest, kSectionLetters));
+        sections[i] = Utf16Prefix(section, kMaxSectionLength);
     }
     return sections;
 }

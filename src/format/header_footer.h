@@ -19,8 +19,9 @@ constexpr std::size_t kMaxSectionLength = 512;
 constexpr std::string_view kFileNameField = "(FileName)";
 
 /// The text from the start of a section (0 to 2) to the end of all; empty when there is no such section.
-/// A text without section codes is all centre.
-std::string_view FromSection(std::string_view text, std::size_t section);
+/// What comes before the first section code belongs to the centre, ahead of the text after "&C": so
+/// "x&Ly&Cz" has the centre "xz", and a text without section codes is all centre.
+std::string FromSection(std::string_view text, std::size_t section);
 
 HeaderSections SplitHeaderFooter(std::string_view text);
 

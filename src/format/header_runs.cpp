@@ -176,7 +176,8 @@ private:
 }  // namespace
 
 RenderedSection FormatHeadFoot(std::string_view text, int section, const HeaderFields& fields) {
-    return SectionRenderer(FromSection(text, static_cast<std::size_t>(section)), fields).Render();
+    const std::string from = FromSection(text, static_cast<std::size_t>(section));
+    return SectionRenderer(from, fields).Render();
 }
 
 }  // namespace tabrix

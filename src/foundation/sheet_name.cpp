@@ -9,7 +9,6 @@ namespace {
 
 constexpr std::string_view kRightQuote = "\u2019";
 constexpr std::string_view kTwoRightQuotes = "\u2019\u2019";
-constexpr std::string_view kIdeographicSpace = "\u3000";
 
 std::string FoldFullWidthAscii(std::string_view name) {
     std::u16string units = ToUtf16(name);
@@ -40,10 +39,10 @@ SheetNameForm CheckSheetName(std::string_view name) {
         if (c < 0x20) return SheetNameForm::Invalid;
     }
 
+    // Any other character, of any script, may be an operator or a separator to some reader of formulas.
     const auto cell = A1toXY(folded);
-    const bool quoted = IsDigit(folded.front()) || HasAnyChar(folded, " !\"#$%&'()+,-.;<=>@^`{|}~") ||
-                        folded.find(kIdeographicSpace) != std::string::npos || LooksLikeR1C1(folded) ||
-                        (cell && cell->row >= 0);
+    const bool quoted = IsDigit(folded.front()) || !HasOnlyLettersAndDigits(name, "_") ||
+                        LooksLikeR1C1(folded) || (cell && cell->row >= 0);
     return quoted ? SheetNameForm::Quoted : SheetNameForm::Bare;
 }
 

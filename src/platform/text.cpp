@@ -43,6 +43,21 @@ char32_t OrdinaryWidth(char32_t c) {
     return utf8proc_decompose_char(character, parts, 4, options, nullptr) == 1 ? parts[0] : c;
 }
 
+/// Of the Unicode categories L and N.
+bool IsLetterOrNumber(char32_t c) {
+    switch (utf8proc_category(static_cast<utf8proc_int32_t>(c))) {
+        case UTF8PROC_CATEGORY_LU:
+        case UTF8PROC_CATEGORY_LL:
+        case UTF8PROC_CATEGORY_LT:
+        case UTF8PROC_CATEGORY_LM:
+        case UTF8PROC_CATEGORY_LO:
+        case UTF8PROC_CATEGORY_ND:
+        case UTF8PROC_CATEGORY_NL:
+        case UTF8PROC_CATEGORY_NO: return true;
+        default: return false;
+    }
+}
+
 }  // namespace
 
 bool IsUtf8(std::string_view text) {
@@ -112,6 +127,17 @@ std::string FoldCaseAndWidth(std::string_view text) {
     std::string key;
     for (utf8proc_ssize_t i = 0; i < length; ++i) AppendUtf8(key, characters[i]);
     return key;
+}
+
+bool HasOnlyLettersAndDigits(std::string_view text, std::string_view also) {
+    while (!text.empty()) {
+        if (IsAscii(text.front()) && also.find(text.front()) != std::string_view::npos) {
+            text.remove_prefix(1);
+        } else if (!IsLetterOrNumber(TakeCharacter(text))) {
+            return false;
+        }
+    }
+    return true;
 }
 
 int CompareNoCase(std::string_view a, std::string_view b) {

@@ -45,6 +45,10 @@ inline bool HasAnyChar(std::string_view text, std::string_view asciiSet) {
     return text.find_first_of(asciiSet) != std::string_view::npos;
 }
 
+/// Whether each character of the text is a letter or a digit of any script (a Unicode letter or number), or
+/// one of the ASCII characters of `also`.
+bool HasOnlyLettersAndDigits(std::string_view text, std::string_view also = {});
+
 /// Takes so many bytes off the start of a text, or all that it has.
 inline std::string_view TakePrefix(std::string_view& text, std::size_t length) {
     const std::string_view prefix = text.substr(0, length);

@@ -17,6 +17,10 @@ constexpr const char* kFittedSheet =
     R"(<sheetPr><pageSetUpPr autoPageBreaks="0" fitToPage="1"/></sheetPr><sheetData/>)"
     R"(<pageSetup paperSize="9" scale="60" fitToWidth="1" fitToHeight="0" orientation="portrait"/>)";
 
+/// A sheet named "請求書、納品書" with cells A1 to F12, the header "Confidential", the footer "&A&RPage &P"
+/// and the print area A1:B2.
+constexpr const char* kNamedSheetBook = "sheet-named-with-punctuation";
+
 class PageLayout : public BookTest {
 protected:
     /// Paper size, scale, orientation, print quality, page order and centring.
@@ -222,6 +226,32 @@ TEST_F(PageLayout, MergesHeaderSectionsWithThePresentOnes) {
     EXPECT_EQ(Error(), 4);
 }
 
+TEST_F(PageLayout, KeepsTheTextBeforeTheFirstSectionAndQuotesTheSheetInPrintedAreas) {
+    MakeUnusualBook(source, kNamedSheetBook);
+    ASSERT_EQ(report.OpenBook(saved, source), 0);
+    std::array<std::string, 6> s;
+    report.GetHeaderFooter(s[0], s[1], s[2], s[3], s[4], s[5], 1);
+    EXPECT_EQ(s, (std::array<std::string, 6>{"", "Confidential", "", "", "&A", "Page &P"}));
+    report.Footer(nullptr, nullptr, nullptr);
+    std::string header, footer;
+    report.GetHeaderFooter2(header, footer);
+    EXPECT_EQ(footer, "&C&A&RPage &P");
+
+    const std::vector<Rectangle> area = report.GetPrintArea();
+    ASSERT_EQ(area, (std::vector<Rectangle>{{0, 0, 1, 1}}));
+    report.PrintArea(area[0].X, area[0].Y, area[0].Width, area[0].Height);
+    EXPECT_TRUE(Holds(Saved(kWorkbookPart), ">&apos;請求書、納品書&apos;!$A$1:$B$2<"));
+
+    MakeUnusualBook(source, kNamedSheetBook);
+    ASSERT_EQ(report.OpenBook(saved, source), 0);
+    report.Footer(nullptr, nullptr, "Page &P of &N");
+    report.PrintArea(0, 0, 3, 9);
+    report.PrintTitle(0, 0, -1, -1);
+    EXPECT_TRUE(Holds(Saved(), "<oddFooter>&amp;C&amp;A&amp;RPage &amp;P of &amp;N</oddFooter>"));
+    EXPECT_TRUE(Holds(Saved(kWorkbookPart), ">&apos;請求書、納品書&apos;!$A$1:$D$10<"));
+    EXPECT_TRUE(Holds(Saved(kWorkbookPart), ">&apos;請求書、納品書&apos;!$1:$1<"));
+}
+
 TEST_F(PageLayout, RendersAHeaderWithoutABook) {
     std::array<TextInfo, 2> runs;
     runs[0].strFontName = "Default";
@@ -296,6 +326,42 @@ TEST_F(PageLayoutJudged, IsWhatLibreOfficePrints) {
     constexpr double kPointsPerMillimetre = 72 / 25.4;
     EXPECT_NEAR(ToDouble(corner.str(1)) / kPointsPerMillimetre, 51, 1.5);
     EXPECT_NEAR(ToDouble(corner.str(2)) / kPointsPerMillimetre, 41, 1.5);
+}
+
+TEST_F(PageLayoutJudged, PrintsTheAreaTitlesAndFooterCentreOfASheetWhoseNameNeedsQuotes) {
+    MakeUnusualBook(source, kNamedSheetBook);
+    ASSERT_EQ(report.OpenBook(saved, source), 0);
+    report.Footer(nullptr, nullptr, "Page &P of &N");
+    report.PrintArea(0, 0, 3, 9);
+    report.PrintTitle(0, 0, -1, -1);
+    report.CloseBook(true);
+    EXPECT_EQ(CheckPackage(saved, source), "");
+
+    ConvertWithLibreOffice({saved}, "pdf", scratch.Folder());
+    const std::string boxes = RunProgram({"pdftotext", "-bbox", scratch.Path("saved.pdf"), "-"}).text;
+    std::smatch page;
+    ASSERT_TRUE(std::regex_search(boxes, page, std::regex(R"re(<page width="(\S+)")re")));
+    const std::regex item(R"re(<word xMin="(\S+)" yMin="\S+" xMax="(\S+)"[^>]*>([^<]+)</word>)re");
+    std::string words, centred;
+    for (std::sregex_iterator word(boxes.begin(), boxes.end(), item), end; word != end; ++word) {
+        words += word->str(3) + ' ';
+        const double middle = (ToDouble(word->str(1)) + ToDouble(word->str(2))) / 2;
+        if (std::abs(middle - ToDouble(page.str(1)) / 2) < 2) centred += word->str(3) + ' ';
+    }
+    std::string cells;
+    for (int column = 0; column < 4; ++column) {
+        for (int row = 0; row < 10; ++row) cells += GetCellStr({column, row}) + ' ';
+    }
+    EXPECT_EQ(words, "Confidential " + cells + "請求書、納品書 Page 1 of 1 ");
+    EXPECT_EQ(centred, "Confidential 請求書、納品書 ");
+
+    ConvertWithLibreOffice({saved}, "fods", scratch.Folder());
+    const std::string converted = ReadFile(scratch.Path("saved.fods"));
+    std::smatch titles;
+    ASSERT_TRUE(
+        std::regex_search(converted, titles, std::regex("<table:table-header-rows>[\\s\\S]*?</table")));
+    EXPECT_TRUE(Holds(titles.str(), ">A1<"));
+    EXPECT_FALSE(Holds(titles.str(), ">A2<"));
 }
 
 TEST_F(PageLayoutJudged, PrintsAtTheScaleGivenToAFittedSheet) {

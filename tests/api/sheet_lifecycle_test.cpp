@@ -98,6 +98,24 @@ TEST_F(Sheets, RenamingIsFollowedEverywhere) {
     ExpectSaved("xl/cache.xml", {R"(sheet="Q's")"});
 }
 
+TEST_F(Sheets, NamesWithPunctuationOfAnyScriptAreQuotedInFormulas) {
+    AddSheet("Data", Formulas({"Data!A9"}));
+    AddChart(kSheetPart, Chart("Data!$A$1"));
+    AddSheet("Other", Formulas({"Data!A1"}));
+    OpenTemplate({}, names);
+    report.CopySheet(0, -1, "見積×2");
+    report.CopySheet(0, -1, "Данные");
+    report.set_SheetName("請求書、納品書");
+    ExpectSaved(kSheet2, {">'請求書、納品書'!A1<"});
+    ExpectSaved(kSheet3, {">'見積×2'!A9<"});
+    ExpectSaved("xl/worksheets/sheet4.xml", {">Данные!A9<"});
+    ExpectSaved(kWorkbookPart,
+                {R"("All">'請求書、納品書'!$A$1:$B$2<)", R"(localSheetId="2" hidden="1">'見積×2'!$C$1<)",
+                 R"(localSheetId="3" hidden="1">Данные!$C$1<)"});
+    ExpectSaved(kChart, {">'請求書、納品書'!$A$1<"});
+    ExpectSaved("xl/charts/chart2.xml", {">'見積×2'!$A$1<"});
+}
+
 TEST_F(Sheets, RefuseNamesThatAreInvalidOrTaken) {
     AddDataAndReferences();
     OpenTemplate();

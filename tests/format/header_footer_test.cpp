@@ -9,11 +9,11 @@ namespace tabrix {
 namespace {
 
 TEST(HeaderFooter, SplitsIntoSections) {
-    const std::pair<std::string_view, HeaderSections> cases[] = {{"&Rc&La&Cb &P", {"a", "b &P", "c"}},
-                                                                 {"Page &P", {"", "Page &P", ""}},
-                                                                 {"lost&La&Lb", {"a", "", ""}},
-                                                                 {"P&&L", {"", "P&&L", ""}},
-                                                                 {"&LR&&C&&&Rx&", {"R&&C&&", "", "x&"}}};
+    const std::pair<std::string_view, HeaderSections> cases[] = {
+        {"&Rc&La&Cb &P", {"a", "b &P", "c"}},  {"Page &P", {"", "Page &P", ""}},
+        {"lead&La&Lb", {"a", "lead", ""}},     {"&A&RPage &P", {"", "&A", "Page &P"}},
+        {"x&&&Ly&Cz&Rw", {"y", "x&&z", "w"}},  {"P&&L", {"", "P&&L", ""}},
+        {"&LR&&C&&&Rx&", {"R&&C&&", "", "x&"}}};
     for (const auto& [text, sections] : cases) EXPECT_EQ(SplitHeaderFooter(text), sections) << text;
 
     EXPECT_EQ(FormatHeaderFooter("&LPage &P of &N&CR&&N &n&R&F", 7),
@@ -78,6 +78,22 @@ TEST(HeaderFooter, MeasuresAndBoundsTheStream) {
         EXPECT_LE(section.streamBytes, 2 * (kMaxSectionLength + 1)) << piece;
         EXPECT_GT(section.streamBytes, 2 * (kMaxSectionLength - 10)) << piece;
     }
+}
+
+TEST(HeaderFooter, RendersAndJoinsTheTextBeforeTheFirstSectionAsTheCentre) {
+    const std::string_view texts[] = {"&A&RPage &P", "x&Ly&Cz", "&Bx&L&Iy&C&Uz&Rw", "x&&&C&&y&L", "x&&L&R"};
+    for (const std::string_view text : texts) {
+        const HeaderSections sections = SplitHeaderFooter(text);
+        const std::string joined = JoinHeaderFooter(sections);
+        EXPECT_EQ(SplitHeaderFooter(joined), sections) << text;
+        for (int section = 0; section < 3; ++section) {
+            const std::string expected = Describe(FormatHeadFoot(text, section, kFields));
+            EXPECT_EQ(Describe(FormatHeadFoot(sections[section], 1, kFields)), expected) << text << section;
+            EXPECT_EQ(Describe(FormatHeadFoot(joined, section, kFields)), expected) << joined << section;
+        }
+    }
+    EXPECT_EQ(Describe(FormatHeadFoot("&A&RPage &P", 1, kFields)), "[売上]");
+    EXPECT_EQ(Describe(FormatHeadFoot("&Bx&L&Iy&C&Uz&Rw", 1, kFields)), "s1 u0 [x]s1 u1 [z]");
 }
 
 }  // namespace

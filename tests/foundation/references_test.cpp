@@ -76,8 +76,14 @@ TEST(NumberText, KeepsFifteenDigitsAndStaysFinite) {
 }
 
 TEST(SheetName, IsClassifiedAndQuoted) {
-    for (const char* name : {"Sheet1x", "AB", "Rate", "売上"}) EXPECT_EQ(GetSheetNameString(name), name);
-    for (const std::string name : {"1st", "A1", "R1C1", "c", "a b", "売上（税込）"}) {
+    // Letters and digits of any script, and "_", stand bare; all else, of any script, is quoted.
+    for (const char* name :
+         {"Sheet1x", "AB", "Rate", "売上", "売上_2024", "Ｓｈｅｅｔ", "ｶﾅ", "Данные", "Ⅻ"}) {
+        EXPECT_EQ(GetSheetNameString(name), name);
+    }
+    for (const std::string name :
+         {"1st", "A1", "R1C1", "c", "a b", "売上（税込）", "請求書、納品書", "「見積」", "完了。", "A×B",
+          "Cost€", "a—b", "a・b", "a\u3000b", "e\u0301", "a\u00a0b", "＄"}) {
         EXPECT_EQ(GetSheetNameString(name), "'" + name + "'");
     }
     EXPECT_EQ(GetSheetNameString("It's"), "'It''s'");
