@@ -57,7 +57,8 @@ TEST_F(PrinterSettings, OfTheSheetServeWhereThereIsNoPrinter) {
 
     for (const std::size_t size : {0, 1, 165}) {
         ASSERT_EQ(OpenWithSettings(std::string(size, '\1')), 0);
-        EXPECT_EQ(PaperOf(report), "9: -1x-1 at -1, ");
+        // The page setup names no paper, and so prints on Letter.
+        EXPECT_EQ(PaperOf(report), "1: -1x-1 at -1, ");
         report.SetPaperSize(200, 100, "Slip", size == 0 ? OnePrinter::kName : "Unknown");
         EXPECT_EQ(Error(), 5) << size;
         EXPECT_EQ(Saved(), ReadPart(source, kSheetPart));
