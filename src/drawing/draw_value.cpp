@@ -199,8 +199,8 @@ void CXlsxDrawValue::ReadXfrm(const CT_xfrm& transform) {
         offsetY = ToInt(transform.m_pOff->m_y);
     }
     if (transform.m_pExt) {
-        extentX = ToInt(transform.m_pExt->m_cx);
-        extentY = ToInt(transform.m_pExt->m_cy);
+        if (!transform.m_pExt->m_cx.empty()) extentX = ToInt(transform.m_pExt->m_cx);
+        if (!transform.m_pExt->m_cy.empty()) extentY = ToInt(transform.m_pExt->m_cy);
     }
 }
 

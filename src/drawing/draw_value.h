@@ -223,6 +223,7 @@ struct CXlsxDrawValue {
 
     int offsetX = 0;
     int offsetY = 0;
+    /// That of the object's own transform; where that gives none, that of a one-cell anchor.
     int extentX = 0;
     int extentY = 0;
     std::optional<int> rotation;

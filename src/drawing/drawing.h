@@ -54,7 +54,7 @@ private:
 
     void AddAnchorDrawValues(const CT_twoCellAnchor& anchor);
     void AddDrawValues(const CXlsxBaseDrw& object, const CXlsxDrawPos& from, const CXlsxDrawPos& to,
-                       int level);
+                       const CT_ext* size, int level);
     bool ReadObject(const CXlsxBaseDrw& object, CXlsxDrawValue& value) const;
     bool ReadPicture(const CT_pic& picture, CXlsxDrawValue& value) const;
     void ResolvePictureFill(CXlsxDrawBlipFill& fill) const;

@@ -69,13 +69,19 @@ const CT_Relationship* CXlsxDrawing::FindRelationship(std::string_view id) const
 void CXlsxDrawing::AddAnchorDrawValues(const CT_twoCellAnchor& anchor) {
     if (!anchor.m_pFrom) return;
     for (const CXlsxBaseDrw* object : anchor.m_objects) {
-        AddDrawValues(*object, PositionOf(anchor.m_pFrom), PositionOf(anchor.m_pTo), 0);
+        AddDrawValues(*object, PositionOf(anchor.m_pFrom), PositionOf(anchor.m_pTo), anchor.m_pExt, 0);
     }
 }
 
+/// An object tied to one cell has its size in the anchor, and a size in its own transform is read over that
+/// one. A chart's frame gives none, and some writers leave a picture's transform empty.
 void CXlsxDrawing::AddDrawValues(const CXlsxBaseDrw& object, const CXlsxDrawPos& from, const CXlsxDrawPos& to,
-                                 int level) {
+                                 const CT_ext* size, int level) {
     CXlsxDrawValue value;
+    if (size) {
+        value.extentX = ToInt(size->m_cx);
+        value.extentY = ToInt(size->m_cy);
+    }
     if (!ReadObject(object, value)) return;
     value.from = from;
     value.to = to;
@@ -83,7 +89,7 @@ void CXlsxDrawing::AddDrawValues(const CXlsxBaseDrw& object, const CXlsxDrawPos&
     m_values.push_back(std::move(value));
     if (object.Kind() != DrawKind::Group) return;
     for (const CXlsxBaseDrw* member : static_cast<const CT_grpSp&>(object).m_objects) {
-        AddDrawValues(*member, from, to, level + 1);
+        AddDrawValues(*member, from, to, size, level + 1);
     }
 }
 

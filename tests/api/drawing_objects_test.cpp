@@ -292,6 +292,23 @@ TEST_F(DrawingObjects, VariablesInTextBoxesAreBlankedAndFilled) {
     EXPECT_EQ(Saved(kDrawingPart), xml);
 }
 
+TEST_F(DrawingObjects, AnObjectTiedToOneCellEndsWhereTheSizeInItsAnchorTakesIt) {
+    MakeUnusualBook(source, "objects-tied-to-one-cell");
+    ASSERT_EQ(report.OpenBook(saved, source), 0);
+    report.Cell("B9:C10").AddShape(kEllipse, -1, -1, -1, -1, -1, -1, {}, 0);
+    for (int round = 0; round < 2; ++round, Reopen()) {
+        ASSERT_EQ(Count(), 3);
+        const Object image = At(0), chart = At(1);
+        EXPECT_TRUE(image.data.bImage && chart.data.DrawType == 5);
+        EXPECT_EQ(image.position, (ShapePos{0, 10, 1, 10, 0, 160, 1, 160}));
+        EXPECT_EQ(chart.position, (ShapePos{3, 5, 2, 5, 3, 325, 2, 205}));
+    }
+    const std::string xml = ReadPart(saved, kDrawingPart);
+    EXPECT_TRUE(Holds(xml, R"(<xdr:ext cx="1428750" cy="1428750"/><xdr:pic>)"));
+    EXPECT_TRUE(Holds(xml, R"(<a:xfrm rot="0"/>)"));
+    EXPECT_TRUE(Holds(xml, R"(<xdr:ext cx="3048000" cy="1905000"/><xdr:graphicFrame)"));
+}
+
 TEST_F(DrawingObjects, TextIsMeasuredInTheGivenFont) {
     struct Device : DeviceContext {
         Object SelectObject(Object selected) override { return std::exchange(font, selected); }

@@ -36,9 +36,10 @@ inline std::string Group(const std::string& id, const std::string& content) {
     return Element("xdr:grpSp", Identity("xdr:nvGrpSpPr", id) + content);
 }
 
-inline std::string Picture(const std::string& id, const std::string& blipAttribute) {
+inline std::string Picture(const std::string& id, const std::string& blipAttribute,
+                           const std::string& properties = "<xdr:spPr/>") {
     return Element("xdr:pic", Identity("xdr:nvPicPr", id) +
-                                  Element("xdr:blipFill", "<a:blip " + blipAttribute + "/>") + "<xdr:spPr/>");
+                                  Element("xdr:blipFill", "<a:blip " + blipAttribute + "/>") + properties);
 }
 
 inline std::string TextRun(const std::string& text) {

@@ -94,6 +94,37 @@ TEST(DrawingRecords, AShapeIsReadInEitherSpellingOfBooleansAndPercentages) {
     EXPECT_TRUE(value.isTextBox && value.text.anchorCenter && run.bold && !run.italic);
 }
 
+TEST(DrawingRecords, AnObjectTiedToOneCellHasTheAnchorsSizeWhereItsOwnTransformGivesNone) {
+    const auto picture = [](const std::string& transform) {
+        return Picture("2", R"(r:embed="rId1")", Element("xdr:spPr", transform));
+    };
+    const std::string frame = Element("xdr:graphicFrame", Identity("xdr:nvGraphicFramePr", "2") +
+                                                              R"(<xdr:xfrm><a:off x="0" y="0"/>)"
+                                                              R"(<a:ext cx="0" cy="0"/></xdr:xfrm>)");
+    const struct {
+        std::string object;
+        int width, height;
+    } cases[] = {
+        {picture(R"(<a:xfrm rot="0"/>)"), 300, 400},
+        {picture(""), 300, 400},
+        {picture(R"(<a:xfrm><a:off x="5" y="6"/><a:ext/></a:xfrm>)"), 300, 400},
+        {picture(R"(<a:xfrm><a:ext cx="0" cy="8"/></a:xfrm>)"), 0, 8},
+        {frame, 300, 400},
+        {Shape("2"), 300, 400},
+        {Group("2", Shape("3")), 300, 400},
+    };
+    for (const auto& [object, width, height] : cases) {
+        LoneDrawing drawing(DrawingXml(Element(
+            "xdr:oneCellAnchor", Marker("xdr:from", 0, 0) + R"(<xdr:ext cx="300" cy="400"/>)" + object)));
+        ASSERT_FALSE(drawing->Values().empty()) << object;
+        for (const CXlsxDrawValue& value : drawing->Values()) {
+            EXPECT_EQ(std::pair(value.extentX, value.extentY), std::pair(width, height)) << object;
+        }
+    }
+    LoneDrawing twoCells(DrawingXml(Anchor(picture(R"(<a:xfrm rot="0"/>)"))));
+    EXPECT_EQ(std::pair(twoCells->Values().at(0).extentX, twoCells->Values().at(0).extentY), std::pair(0, 0));
+}
+
 TEST(DrawingBuilders, ANewIdIsUniqueInTheWholeDrawing) {
     const std::pair<std::string, int> cases[] = {
         {"", 2},

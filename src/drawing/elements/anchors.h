@@ -13,15 +13,17 @@ struct CT_clientData : CXlsxBase {
     }
 };
 
-/// Ties an object to the cells. A one-cell anchor is the same without an end marker.
+/// Ties an object to the cells. A one-cell anchor is the same with a size in place of the end marker.
 struct CT_twoCellAnchor : CXlsxBase, ObjectHolder {
     std::string m_editAs;
     CT_from* m_pFrom = nullptr;
     CT_from* m_pTo = nullptr;
+    CT_ext* m_pExt = nullptr;
     CT_clientData* m_pClientData = nullptr;
 
     void Describe(Schema& s) override {
         s.Attribute("editAs", m_editAs).Child("xdr:from", m_pFrom).Child("xdr:to", m_pTo);
+        s.Child("xdr:ext", m_pExt);
         DescribeObjects(s);
         s.Child("xdr:clientData", m_pClientData);
     }
