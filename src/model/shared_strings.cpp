@@ -6,6 +6,7 @@
 #include "foundation/number_text.h"
 #include "foundation/xml_tokenizer.h"
 #include "foundation/xml_writer.h"
+#include "model/element/namespace_scope.h"
 #include "platform/error.h"
 
 namespace tabrix {
@@ -110,7 +111,10 @@ void CT_sst::ReadXml(CKesXml& xml) {
             m_entries.push_back(MakeEntry(*text));
         } else {
             auto item = std::make_unique<CT_si>();
+            item->SetNameAndParent(this, {});  // under the declarations of the root
             item->ReadXml(xml);
+            // A record under such a prefix would be kept unread, and its text shown as none.
+            if (HasPrefixedSpreadsheetElement(*item)) Fail("a record of a shared string carries a prefix");
             m_entries.push_back(MakeEntry(std::move(item)));
         }
     }
