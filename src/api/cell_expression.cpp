@@ -12,9 +12,18 @@
 namespace tabrix {
 namespace {
 
+/// The text without the blanks at either end.
+std::string_view TrimBlanks(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') + 1 - first);
+}
+
 /// The area of a reference, which may name the sheet, as "Sheet1!B3" or "'My sheet'!B3" do, when that is
-/// this one. Nothing for a text that is no reference, or names another sheet.
+/// this one. Nothing for a text that is no reference, or names another sheet. Blanks around the reference
+/// belong to the list that holds it, as after the comma of "A1, 'My sheet'!B3", and not to the sheet's name.
 std::optional<Area> ReadReference(std::string_view text, const CXlsxSheetData& sheet) {
+    text = TrimBlanks(text);
     const auto prefixed = SplitSheetPrefix(text);
     if (!prefixed) return ReadArea(text);
     if (sheet.Book().FindSheetByName(prefixed->sheet) != &sheet) return std::nullopt;
@@ -57,9 +66,7 @@ bool MoveAxis(int& first, int& last, std::int64_t offset, int limit) {
 
 /// A whole number, with blanks around it and perhaps a sign, all the text.
 std::optional<int> ReadOffset(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return std::nullopt;
-    text = text.substr(first, text.find_last_not_of(' ') + 1 - first);
+    text = TrimBlanks(text);
     if (text.starts_with('+') && text.size() > 1 && text[1] != '-') text.remove_prefix(1);
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);

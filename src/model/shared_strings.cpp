@@ -6,6 +6,7 @@
 #include "foundation/number_text.h"
 #include "foundation/xml_tokenizer.h"
 #include "foundation/xml_writer.h"
+#include "model/element/namespace_scope.h"
 #include "platform/error.h"
 
 namespace tabrix {
@@ -110,8 +111,15 @@ void CT_sst::ReadXml(CKesXml& xml) {
             m_entries.push_back(MakeEntry(*text));
         } else {
             auto item = std::make_unique<CT_si>();
+            item->SetNameAndParent(this, {});  // under the declarations of the root
             item->ReadXml(xml);
-            m_entries.push_back(MakeEntry(std::move(item)));
+            CS_sstEntry entry = MakeEntry(std::move(item));
+            // A record under such a prefix would be kept unread, and its text shown as none. An entry that
+            // keeps no element had only a text and phonetic properties, named as they are read.
+            if (entry.element && HasPrefixedSpreadsheetElement(*entry.element)) {
+                Fail("a record of a shared string carries a prefix");
+            }
+            m_entries.push_back(std::move(entry));
         }
     }
     m_surplus = std::max(std::int64_t{ToInt(m_count)} - ToInt(m_uniqueCount), std::int64_t{0});

@@ -56,6 +56,10 @@ const SelectionCase kReferences[] = {
     {"[1]S!A1", 0, 0, kBad, {}, kNowhere},
     {"'S!A1", 0, 0, kBad, {}, kNowhere},
     {"S!B3#", 0, 0, kBad, {}, kNowhere},
+    // Blanks around a part stand before the name of its sheet as well.
+    {"A1 , S!C1", 0, 0, kNone, {"S!A1", "S!C1"}, {0, 0}},
+    {" 'S'!B2:B3 ,A1", 0, 0, kNone, {"S!B2", "S!B3", "S!A1"}, {1, 1}},
+    {"A1, T!C1", 0, 0, kBad, {}, {0, 0}},
     // A character that no reference holds, or one out of its place, makes a bad reference.
     {"B3#", 0, 0, kBad, {}, kNowhere},
     {"B'3", 0, 0, kBad, {}, kNowhere},
@@ -92,6 +96,14 @@ const SelectionCase kNamedAreas[] = {
     {"Computed", 0, 0, kBad, {}, kNowhere},
     {"Gone", 0, 0, kBad, {}, kNowhere},
     {"A1,Both", 0, 0, kBad, {}, {0, 0}},
+};
+
+/// On the sheets "Sheet 1", which is the current one, and T.
+const SelectionCase kBlankInTheSheetsName[] = {
+    {"A1, 'Sheet 1'!C1", 0, 0, kNone, {"Sheet 1!A1", "Sheet 1!C1"}, {0, 0}},
+    {" 'sheet 1'!B2 ", 0, 0, kNone, {"Sheet 1!B2"}, {1, 1}},
+    {"A1,' Sheet 1'!C1", 0, 0, kBad, {}, {0, 0}},
+    {"A1, 'T'!C1", 0, 0, kBad, {}, {0, 0}},
 };
 
 class CellExpressions : public SheetsTest {
@@ -158,6 +170,18 @@ TEST_F(CellExpressions, SizeEveryRowAndColumnOfADefinedName) {
     for (const int row : {1, 2, 3}) EXPECT_EQ(report.GetRowHeight(row), 30) << row;
     for (const int column : {0, 2}) EXPECT_NE(report.GetColWidth(column), 20) << column;
     for (const int column : {1, 3}) EXPECT_EQ(report.GetColWidth(column), 20) << column;
+}
+
+class CellExpressionsOnASheetWithABlank : public CellExpressions {
+protected:
+    void SetUp() override {
+        AddSheet("Sheet 1");
+        AddSheet("T");
+    }
+};
+
+TEST_F(CellExpressionsOnASheetWithABlank, SelectTheCellsOfItsQuotedNameAfterABlank) {
+    ExpectSelections(kBlankInTheSheetsName);
 }
 
 using CellExpressionsJudged = CellExpressions;

@@ -138,16 +138,91 @@ TEST_F(NamespacedParts, TheCopyOfAPrefixedNoteFollowsTheNewIdOfItsThread) {
     EXPECT_FALSE(Holds(notes, kOld));
 }
 
-TEST_F(NamespacedParts, BooksWhoseWorkbookSheetsOrStringsCarryThePrefixOfTheSpreadsheetAreRefused) {
+TEST_F(NamespacedParts, BooksWhoseWorkbookSheetsStringsOrStylesCarryThePrefixOfTheSpreadsheetAreRefused) {
     for (const char* book : {"prefixed-workbook", "workbook-with-prefixed-names", "prefixed-worksheet",
                              "worksheet-with-prefixed-merges", "cells-with-prefixed-values",
-                             "inline-strings-with-prefixed-texts", "prefixed-shared-strings"}) {
+                             "inline-strings-with-prefixed-texts", "prefixed-shared-strings",
+                             "strings-with-prefixed-records", "styles-with-prefixed-records"}) {
         SCOPED_TRACE(book);
         MakeUnusualBook(source, book);
         EXPECT_NE(report.OpenBook(saved, source), 0);
         EXPECT_EQ(Error(), 1);
         EXPECT_FALSE(std::filesystem::exists(saved));
         report.CloseBook(false);
+    }
+}
+
+constexpr const char* kStyleSheetPart = "xl/styles.xml";
+constexpr std::string_view kSpreadsheetUri = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
+
+/// A root that declares the prefix "x" for the spreadsheet's namespace, which is its default one as well.
+std::string RootDeclaringX(const std::string& name, const std::string& content) {
+    return "<" + name + " xmlns=\"" + std::string(kSpreadsheetUri) + "\" xmlns:x=\"" +
+           std::string(kSpreadsheetUri) + "\">" + content + "</" + name + ">";
+}
+
+/// Styles with this font and this format, and `after` after their lists.
+std::string StylesWith(const std::string& font, const std::string& format, const std::string& after = {}) {
+    return RootDeclaringX(
+        "styleSheet",
+        "<fonts count=\"1\">" + font +
+            "</fonts><fills count=\"2\"><fill><patternFill patternType=\"none\"/></fill><fill>"
+            "<patternFill patternType=\"gray125\"/></fill></fills><borders count=\"1\"><border>"
+            "<left/><right/><top/><bottom/><diagonal/></border></borders><cellXfs count=\"1\">" +
+            format + "</cellXfs>" + after);
+}
+
+constexpr const char* kFont = R"(<font><sz val="10"/><name val="Arial"/></font>)";
+constexpr const char* kFormat = R"(<xf numFmtId="0" fontId="0" fillId="0" borderId="0"/>)";
+
+TEST_F(NamespacedParts, StringsAndStylesWithARecordUnderThePrefixOfTheSpreadsheetAreRefused) {
+    const Parts refused[] = {
+        {{kStringsPart, RootDeclaringX("sst", "<si><x:t>first</x:t></si>")}},
+        {{kStringsPart, RootDeclaringX("sst", "<si><x:r><t>first</t></x:r></si>")}},
+        {{kStringsPart, RootDeclaringX("sst", "<si><r><rPr><x:b/></rPr><t>first</t></r></si>")}},
+        {{kStringsPart,
+          RootDeclaringX("sst", R"(<si><t>first</t><rPh sb="0" eb="1"><x:t>f</x:t></rPh></si>)")}},
+        {{kStringsPart,
+          Root("sst", "<si xmlns:y=\"" + std::string(kSpreadsheetUri) + "\"><y:t>first</y:t></si>")}},
+        {{kStyleSheetPart, StylesWith(R"(<x:font><sz val="10"/><name val="Arial"/></x:font>)", kFormat)}},
+        {{kStyleSheetPart, StylesWith(R"(<font><x:sz val="14"/><name val="Arial"/></font>)", kFormat)}},
+        {{kStyleSheetPart, StylesWith(kFont, R"(<x:xf numFmtId="0" fontId="0" fillId="0" borderId="0"/>)")}},
+    };
+    for (const Parts& parts : refused) {
+        SCOPED_TRACE(parts.begin()->second);
+        EXPECT_EQ(Open("<sheetData/>", parts), -1);
+        EXPECT_EQ(Error(), 1);
+    }
+}
+
+TEST_F(NamespacedParts, StringsAndStylesWithRecordsOfOtherNamespacesOrInExtensionsAreRead) {
+    const std::string foreign = R"(<o:note xmlns:o="urn:example:other"><o:t>no</o:t></o:note>)";
+    const std::string extensions =
+        R"(<extLst><ext uri="{78C0D931-6437-407d-A8EE-F0AAD7539E65}"><x:t>no</x:t>)"
+        "</ext></extLst>";
+    const std::string alternative =
+        R"(<mc:AlternateContent xmlns:mc="http://schemas.openxmlformats.org/markup-compatibility/2006">)"
+        R"(<mc:Choice Requires="x"><x:b/></mc:Choice></mc:AlternateContent>)";
+    const Parts read[] = {
+        {{kStringsPart, RootDeclaringX("sst", "<si><t>first</t>" + foreign + "</si>")}},
+        {{kStringsPart, RootDeclaringX("sst", R"(<si><r><rPr><b/><sz val="11"/></rPr><t>fir</t></r>)"
+                                              R"(<rPh sb="0" eb="1"><t>f</t></rPh><r><t>st</t></r></si>)")}},
+        {{kStringsPart, RootDeclaringX("sst", "<si><t>first</t></si>" + extensions)}},
+        {{kStyleSheetPart,
+          StylesWith("<font><sz val=\"10\"/>" + foreign + alternative + "</font>", kFormat, extensions)}},
+    };
+    for (const Parts& parts : read) {
+        SCOPED_TRACE(parts.begin()->second);
+        ASSERT_EQ(
+            Open(R"(<sheetData><row r="1"><c r="A1" s="0" t="s"><v>0</v></c></row></sheetData>)", parts), 0);
+        EXPECT_EQ(report.Cell("A1").get_Str(), "first");
+        std::string name;
+        double size = 0;
+        int color = 0, style = 0, underline = 0;
+        report.GetFont(0, name, size, color, style, underline);
+        if (parts.contains(kStyleSheetPart)) {
+            EXPECT_EQ(size, 10);
+        }
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "model/element/namespace_scope.h"
+
 namespace tabrix {
 namespace {
 
@@ -60,10 +62,12 @@ void CT_styleSheet::Describe(Schema& s) {
 bool CT_styleSheet::CarriesPrefix() const {
     const auto isPrefixed = [](std::string_view name) { return name != LocalName(name); };
     if (isPrefixed(Name())) return true;
-    return std::ranges::any_of(GetChildren(), [&](const auto& child) {
+    const bool prefixedList = std::ranges::any_of(GetChildren(), [&](const auto& child) {
         return isPrefixed(child->Name()) &&
                std::ranges::find(kListOrder, LocalName(child->Name())) != std::end(kListOrder);
     });
+    // A record of a list, such as a font, is no more read under a prefix than the list is.
+    return prefixedList || HasPrefixedSpreadsheetElement(*this);
 }
 
 int CT_styleSheet::GetXfCount() const {

@@ -61,7 +61,8 @@ public:
     explicit CT_styleSheet(bool strict) : m_strict(strict) {}
 
     bool IsStrict() const { return m_strict; }
-    /// Whether it or one of its lists is named under a namespace prefix, which it is not read under.
+    /// Whether it or one of its lists is named under a namespace prefix, or one of their records under the
+    /// spreadsheet's, outside extensions: the styles are not read under a prefix.
     bool CarriesPrefix() const;
 
     // -1 when the list is missing.
