@@ -500,12 +500,12 @@ std::string_view KeptDifference(const Shown& shown, const std::string& ours, con
 }
 
 TEST(KeptDifferences, AreOnlyThoseThatTheirReasonsName) {
-    struct Case {
+    struct Difference {
         Shown shown;
         std::string ours, theirs;
         bool kept;
     };
-    const Case cases[] = {
+    const Difference cases[] = {
         {{"[<0]0;0", -5}, "-5", "5", true},     {{"[>=100]0;0", -5}, "-5", "5", true},
         {{"# ?/?", -0.01}, "-0", "0", true},    {{"0;# ?/?", -0.01}, "-0", "0", true},
         {{"0;0", -5}, "-5", "5", false},        {{"0", -5}, "--5", "-5", false},
